@@ -25,6 +25,10 @@ public:
     void setFloat(std::string_view key, float value) { set(key, value); }
     void setString(std::string_view key, std::string_view value) { set(key, std::string(value)); }
 
+    /// Runs reads and writes that belong together: other threads wait meanwhile, and a crash keeps
+    /// all of the writes or none. Not to be nested.
+    void atomically(const std::function<void()>& work);
+
 private:
     KeyValueStore();
 
