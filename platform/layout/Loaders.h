@@ -17,7 +17,7 @@ class NineSliceLoader : public NodeLoader {
 public:
     engine::Node* createNode() override;
     void applySpriteFrame(const Property& property, engine::SpriteFrame* frame) override;
-    void applyInsets(const Property& property, const engine::Insets& insets) override;
+    void applyInsets(const Property& property, const Insets& insets) override;
 };
 
 class LabelLoader : public NodeLoader {
@@ -42,7 +42,7 @@ class ControlButtonLoader : public NodeLoader {
 public:
     engine::Node* createNode() override;
     void applySpriteFrame(const Property& property, engine::SpriteFrame* frame) override;
-    void applyInsets(const Property& property, const engine::Insets& insets) override;
+    void applyInsets(const Property& property, const Insets& insets) override;
     void applyFont(const Property& property, const std::string& fontName) override;
     void applyText(const Property& property, const std::string& text) override;
     void applyNumber(const Property& property, float number) override;

@@ -4,18 +4,16 @@
 #include "engine/core/Geometry.h"
 #include "engine/core/Ref.h"
 #include "engine/render/BlendFunc.h"
+#include "engine/render/NineSliceSprite.h"
 #include "engine/text/TextStyle.h"
 #include "layout/Interfaces.h"
 
 #include <string>
 #include <string_view>
 
-namespace engine {
-class SpriteFrame;
-struct Insets;
-} // namespace engine
-
 namespace layout {
+
+using Insets = engine::NineSliceSprite::Insets;
 
 /// A property on its way to a node.
 struct Property {
@@ -55,7 +53,7 @@ public:
     virtual void applyText(const Property& property, const std::string& text);
     /// The frame is never null.
     virtual void applySpriteFrame(const Property& property, engine::SpriteFrame* frame);
-    virtual void applyInsets(const Property& property, const engine::Insets& insets);
+    virtual void applyInsets(const Property& property, const Insets& insets);
     virtual void applyOutline(const Property& property, const engine::TextOutline& outline);
     virtual void applyShadow(const Property& property, const engine::TextShadow& shadow);
     virtual void applyHandler(const Property& property, SelectorResolver::Handler handler);

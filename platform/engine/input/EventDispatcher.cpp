@@ -30,6 +30,11 @@ bool hearsFirst(const Node* first, const Node* second) {
     return first && second ? second->isDrawnBefore(*first) : !first && second;
 }
 
+bool isReachedAt(const Node* node, Vec2 location) {
+    const Node* parent = node ? node->parent() : nullptr;
+    return !parent || (parent->letsTouchThrough(location) && isReachedAt(parent, location));
+}
+
 } // namespace
 
 void EventDispatcher::addListener(EventListener* listener, Node* node) {
@@ -169,6 +174,22 @@ void EventDispatcher::dispatchTouches(TouchPhase phase, const std::vector<TouchP
     }
 }
 
+void EventDispatcher::keepTouchFor(const Touch& touch, const SingleTouchListener& keeper) {
+    const auto found = fingers_.find(touch.id());
+    if (found == fingers_.end()) {
+        return;
+    }
+    const auto finger = found->second;
+    Event event;
+    for (auto& taker : finger->takers) {
+        const RefPtr<SingleTouchListener> listener = taker.get();
+        if (listener && listener != &keeper) {
+            taker = nullptr;
+            callHandler(listener->node_, listener->onCancelled, finger->touch.get(), &event);
+        }
+    }
+}
+
 void EventDispatcher::cancelTouches() {
     std::vector<TouchPoint> points;
     for (const auto& [id, finger] : fingers_) {
@@ -205,7 +226,8 @@ std::shared_ptr<EventDispatcher::Finger> EventDispatcher::track(TouchPhase phase
 void EventDispatcher::offerToTakers(Finger& finger, Event& event) {
     offer<SingleTouchListener>(event, [&](SingleTouchListener& listener) {
         bool taken = false;
-        if (const auto onBegan = listener.onBegan) {
+        const auto onBegan = listener.onBegan;
+        if (onBegan && isReachedAt(listener.node_, finger.touch->location())) {
             const RefPtr<Node> keptAlive(listener.node_);
             runGuarded([&] { taken = onBegan(finger.touch, &event); });
         }

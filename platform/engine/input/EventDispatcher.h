@@ -38,6 +38,8 @@ public:
     void dispatchCustom(std::string_view name, const std::any& payload = {});
     /// Points of fingers that are not down, or that begin twice, are ignored.
     void dispatchTouches(TouchPhase phase, const std::vector<TouchPoint>& points);
+    /// Cancels the touch for every single-touch listener that has taken it, but for `keeper`.
+    void keepTouchFor(const Touch& touch, const SingleTouchListener& keeper);
     /// Cancels every finger that is down.
     void cancelTouches();
     /// Lets go of every finger that is down, and tells nobody.

@@ -155,6 +155,8 @@ public:
 
     /// The listener is asked in the reverse of drawing order, and is held until this node goes.
     void addListener(EventListener* listener);
+    /// Whether a touch that begins there is offered to the descendants' single-touch listeners.
+    virtual bool letsTouchThrough(Vec2 /*worldPoint*/) const { return true; }
 
     // Drawing
 
