@@ -20,6 +20,7 @@ std::vector<Job> listJobs(const Sources& sources);
 std::vector<Job> imageJobs(const Sources& sources);
 std::vector<Job> frameSetJobs(const Sources& sources);
 std::vector<Job> skeletonJobs(const Sources& sources);
+std::vector<Job> levelJobs(const Sources& sources);
 std::vector<Job> copyJobs(const Sources& sources);
 
 } // namespace bake
