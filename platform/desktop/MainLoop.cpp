@@ -1,0 +1,105 @@
+#include "desktop/MainLoop.h"
+
+#include "desktop/GlWindow.h"
+#include "engine/core/Guarded.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Director.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+namespace desktop {
+namespace {
+
+using engine::Director;
+using engine::runGuarded;
+using Seconds = std::chrono::duration<float>;
+using SteadyClock = std::chrono::steady_clock;
+
+/// A signal to end the game may go to another thread, and then does not wake this one.
+constexpr int BackgroundWaitMilliseconds = 500;
+
+} // namespace
+
+MainLoop::MainLoop(engine::Application& application, GlWindow& window)
+    : application_(application), window_(window), input_(window, Director::instance().events()) {
+    Director::instance().setView(&window);
+}
+
+MainLoop::~MainLoop() {
+    runGuarded([] { Director::instance().shutDown(); });
+    engine::SpriteFrameCache::instance().clear();
+    engine::TextureCache::instance().clear();
+    Director::instance().setView(nullptr);
+}
+
+bool MainLoop::run() {
+    if (!application_.onStart()) {
+        return false;
+    }
+    window_.followWindowSize();
+
+    Director& director = Director::instance();
+    auto lastFrame = SteadyClock::now();
+    auto nextFrame = lastFrame;
+    while (!director.isEnding()) {
+        handleEvents();
+        if (inBackground_) {
+            SDL_WaitEventTimeout(nullptr, BackgroundWaitMilliseconds);
+            continue;
+        }
+        const auto now = SteadyClock::now();
+        const Seconds elapsed = now - std::exchange(lastFrame, now);
+        runGuarded([&] { director.runFrame(elapsed.count()); });
+
+        // Not every driver waits for the screen, and a fast screen would not wait long enough.
+        nextFrame += std::chrono::round<SteadyClock::duration>(Seconds(director.frameInterval()));
+        nextFrame = std::max(nextFrame, SteadyClock::now());
+        std::this_thread::sleep_until(nextFrame);
+    }
+    // As on a phone, the game passes through the background on its way out.
+    runGuarded([this] { setInBackground(true); });
+    return true;
+}
+
+void MainLoop::handleEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        runGuarded([&] { handle(event); });
+    }
+}
+
+void MainLoop::handle(const SDL_Event& event) {
+    if (event.type == SDL_QUIT) {
+        Director::instance().end();
+    } else if (event.type != SDL_WINDOWEVENT) {
+        if (!inBackground_) {
+            input_.handle(event);
+        }
+    } else if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+        window_.followWindowSize();
+    } else if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+        setInBackground(true);
+    } else if (event.window.event == SDL_WINDOWEVENT_RESTORED ||
+               event.window.event == SDL_WINDOWEVENT_MAXIMIZED) {
+        setInBackground(false);
+    }
+}
+
+void MainLoop::setInBackground(bool inBackground) {
+    if (std::exchange(inBackground_, inBackground) == inBackground) {
+        return;
+    }
+    if (inBackground) {
+        input_.cancel();
+        application_.onBackground();
+    } else {
+        application_.onForeground();
+    }
+}
+
+} // namespace desktop
