@@ -1,5 +1,7 @@
 #include "engine/render/DrawList.h"
 
+#include "engine/core/Guarded.h"
+
 #include <algorithm>
 #include <ranges>
 
@@ -77,7 +79,7 @@ void DrawList::play(const Bounds& screen, const DrawCall& drawCall) {
     for (Command& command : commands_) {
         if (command.function != None) {
             flush(drawCall);
-            std::exchange(functions_[command.function], {})();
+            runGuarded(std::exchange(functions_[command.function], {}));
         } else if (command.bounds.overlaps(screen)) {
             if (command.state.opaque && command.fillsBounds && covers(command.bounds, screen)) {
                 batches_.clear();

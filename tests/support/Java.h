@@ -1,0 +1,24 @@
+#pragma once
+
+#include <jni.h>
+
+#include <string>
+
+/// The embedded Java VM, with build/hollopikku.jar as its class path. It starts on first use, on
+/// the calling thread, and lasts for the process. It checks every JNI call, and each of its
+/// warnings is an error line in the log. A failure throws std::runtime_error.
+namespace support::java {
+
+JavaVM* vm();
+
+/// The environment of the thread that started the VM.
+JNIEnv* env();
+
+/// Sets a system property, such as "hollopikku.services", for classes that are yet to read it.
+void setProperty(const std::string& name, const std::string& value);
+
+/// Has Java load the game's library as the launcher does. That lets Java call the natives, and runs
+/// the load hook, which makes the application but does not start it.
+void loadLibrary();
+
+} // namespace support::java
