@@ -47,7 +47,8 @@ Machine start() {
     };
     std::vector<JavaVMOption> options;
     for (std::string& text : texts) {
-        options.push_back({text.data(), text == "vfprintf" ? reinterpret_cast<void*>(print) : nullptr});
+        options.push_back(
+            {text.data(), text == "vfprintf" ? reinterpret_cast<void*>(print) : nullptr});
     }
 
     JavaVMInitArgs arguments{JNI_VERSION_1_8, static_cast<jint>(options.size()), options.data(),

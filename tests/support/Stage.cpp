@@ -193,7 +193,8 @@ Bitmap Stage::capture() {
 Color3 Stage::colorAt(Vec2 point) {
     const Bitmap picture = capture();
     const Vec2 pixel = point * (picture.height / view_->windowSize().height);
-    return pixelAt(picture, static_cast<int>(pixel.x), picture.height - 1 - static_cast<int>(pixel.y))
+    return pixelAt(picture, static_cast<int>(pixel.x),
+                   picture.height - 1 - static_cast<int>(pixel.y))
         .rgb();
 }
 

@@ -70,8 +70,8 @@ private:
     };
 
     Bounds currentClip() const;
-    Command& addCommand(std::size_t firstVertex, const Material& material,
-                        const Transform& toWorld, float globalZ);
+    Command& addCommand(std::size_t firstVertex, const Material& material, const Transform& toWorld,
+                        float globalZ);
     void addToBatch(Command& command);
     Batch* findBatchFor(const Command& command);
     void flush(const DrawCall& drawCall);

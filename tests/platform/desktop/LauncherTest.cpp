@@ -3,6 +3,8 @@
 #include "support/EngineTest.h"
 #include "support/Java.h"
 
+#include <algorithm>
+
 namespace {
 
 struct IdleApplication : engine::Application {

@@ -80,15 +80,19 @@ protected:
         touches->onEnded = noteTouches("up");
         touches->onCancelled = noteTouches("cancel");
         Director::instance().events().addListener(touches);
-        Director::instance().events().addListener(make<KeyListener>(
-            [this](Key key, Event&) { story_.push_back(key == Key::Back ? "back" : "key"); }));
+
+        auto* keys = make<KeyListener>();
+        keys->onReleased = [this](Key key, Event*) {
+            story_.push_back(key == Key::Back ? "back" : "key");
+        };
+        Director::instance().events().addListener(keys);
         return true;
     }
     void onBackground() override { story_.push_back("background"); }
     void onForeground() override { story_.push_back("foreground"); }
 
     MultiTouchListener::Handler noteTouches(std::string what) {
-        return [this, what](const std::vector<Touch*>& touches, Event&) {
+        return [this, what](const std::vector<Touch*>& touches, Event*) {
             std::string line = what;
             for (const Touch* touch : touches) {
                 line += format(" %.0f,%.0f", touch->location().x, touch->location().y);

@@ -64,10 +64,11 @@ TEST_F(CachesTest, BadImageGivesOneLineAndNull) {
 TEST_F(CachesTest, AsynchronousLoadsCompleteLaterOnTheEngineThread) {
     std::vector<Texture*> results;
     const auto load = [&] {
-        textures_.addImageAsync("quarters.png", [&, caller = std::this_thread::get_id()](Texture* t) {
-            EXPECT_EQ(std::this_thread::get_id(), caller);
-            results.push_back(t);
-        });
+        textures_.addImageAsync("quarters.png",
+                                [&, caller = std::this_thread::get_id()](Texture* t) {
+                                    EXPECT_EQ(std::this_thread::get_id(), caller);
+                                    results.push_back(t);
+                                });
     };
     load();
     load();

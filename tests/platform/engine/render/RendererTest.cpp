@@ -82,7 +82,8 @@ TEST_F(RendererTest, BlendFunctionsRespectTintAndOpacity) {
 
 TEST_F(RendererTest, ThousandSpritesOfOneAtlasAreOneDrawCall) {
     for (int i = 0; i < 1000; ++i) {
-        Sprite* sprite = Sprite::createWithFrameName(i % 2 ? "swatch-glass.png" : "swatch-white.png");
+        Sprite* sprite =
+            Sprite::createWithFrameName(i % 2 ? "swatch-glass.png" : "swatch-white.png");
         add(sprite, {Random::real(0, 568), Random::real(0, 320)})->setRotation(i);
     }
     EXPECT_EQ(drawFrame().drawCalls, 1);
