@@ -47,8 +47,7 @@ Stage::Stage(Graphics graphics, Size pixels) : view_(makeView(graphics, pixels))
     director().setView(view_.get());
     director().setContentScale(ContentScale);
     drawAllFrames(false);
-    // Uses up the first frame, which the director gives no time.
-    director().runFrame(0);
+    show(Scene::create());
 }
 
 Stage::~Stage() {
@@ -80,9 +79,6 @@ void Stage::show(Node* node) {
 }
 
 Scene& Stage::scene() {
-    if (!director().runningScene()) {
-        show(director().nextScene() ? director().nextScene() : Scene::create());
-    }
     return *director().runningScene();
 }
 

@@ -49,10 +49,11 @@ public:
         return node;
     }
 
-    /// The running scene; an empty one is shown first if there is none.
+    /// The running scene, which at first is an empty one.
     engine::Scene& scene();
 
-    // Time. An image being decoded is waited for, so a load always takes one frame.
+    // Time. Every frame drains the release pool: keep a node in the scene or in a RefPtr.
+    // An image being decoded is waited for, so a load always takes one frame.
 
     void step(int frames = 1, float frameTime = FrameTime);
     void advance(float seconds);

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <cstring>
 #include <optional>
 
 namespace {
@@ -37,6 +38,9 @@ bool passesInItsOwnProcess(const std::string& name) {
     int status = -1;
     if (posix_spawn(&child, program.c_str(), nullptr, nullptr, arguments.data(), environ) == 0) {
         waitpid(child, &status, 0);
+    }
+    if (WIFSIGNALED(status)) {
+        std::printf("Ended by the signal %s\n", strsignal(WTERMSIG(status)));
     }
     return status == 0;
 }
