@@ -23,3 +23,9 @@ extern "C" const char* __lsan_default_suppressions() {
            "leak:libEGL\n"
            "leak:libLLVM\n";
 }
+
+// Keeps the graphics driver loaded: once it is gone, all that it held would look like a leak of
+// nobody's, which no suppression can name.
+extern "C" int dlclose(void* /*library*/) {
+    return 0;
+}
