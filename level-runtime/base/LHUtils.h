@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/core/Geometry.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+/// Paths, geometry, time and the log lines of the level runtime.
+namespace LHUtils {
+
+/// "a/b/c.png" gives "c.png", and "a/b/" gives "b/".
+std::string getLastPathComponent(std::string_view path);
+/// The folder with its trailing slash; empty for a bare file name.
+std::string removeLastPathComponent(std::string_view path);
+/// Where the image lies for the device that has the suffix.
+std::string getImagePathWithFilename(const std::string& fileName, const std::string& folder,
+                                     const std::string& suffix);
+
+/// Where the segments a1-a2 and b1-b2 cross, their ends included; nothing for parallel ones.
+std::optional<engine::Vec2> LHLinesIntersection(engine::Vec2 a1, engine::Vec2 a2, engine::Vec2 b1,
+                                                engine::Vec2 b2);
+float LHPointLength(engine::Vec2 point);
+engine::Vec2 LHPointNormalize(engine::Vec2 point);
+engine::Vec2 LHPointScaled(engine::Vec2 point, float factor);
+/// Touching edges overlap.
+bool LHRectOverlapsRect(const engine::Rect& first, const engine::Rect& second);
+
+/// The same direction from 0 up to, but not including, 360.
+double LHNormalAbsoluteAngleDegrees(double degrees);
+/// The angle at `progress` on the shorter way round from one angle to the other.
+float blendAngles(float fromDegrees, float toDegrees, float progress);
+/// Cuts toward zero and holds the result within 0 to 255.
+std::uint8_t truncateToByte(float value);
+
+float LHRandomFloat(float low, float high);
+/// The wall clock.
+std::uint64_t LHMillisecondNow();
+
+/// A problem that makes a level, or a file that it names, unusable.
+void logError(std::string_view text);
+/// A problem that loading goes on from.
+void logWarning(std::string_view text);
+
+} // namespace LHUtils
+
+/// The point of a cubic Bézier curve at `t`, from 0 to 1.
+engine::Vec2 LHPointOnCurve(engine::Vec2 start, engine::Vec2 control1, engine::Vec2 control2,
+                            engine::Vec2 end, float t);
+
+std::string stringFromInt(int number);

@@ -1,0 +1,80 @@
+#include "base/LHUtils.h"
+#include "engine/core/Text.h"
+#include "nodes/LHAsset.h"
+#include "nodes/LHLayerNode.h"
+#include "nodes/LHNode.h"
+#include "nodes/LHSprite.h"
+#include "scene/LHGameWorldNode.h"
+#include "scene/LHScene.h"
+
+#include <algorithm>
+
+using namespace engine;
+
+namespace {
+
+enum class Loading { AtOnce, Late };
+
+struct NodeType {
+    std::string_view name;
+    Node* (*create)(const LHDictionary& entry, Node* parent);
+    Loading loading = Loading::AtOnce;
+};
+
+template <class T>
+Node* load(const LHDictionary& entry, Node* parent) {
+    return T::nodeWithDictionary(entry, parent);
+}
+
+constexpr NodeType NodeTypes[] = {
+    {"LHGameWorldNode", load<LHGameWorldNode>},
+    {"LHBackUINode", load<LHBackUINode>},
+    {"LHUINode", load<LHUINode>},
+    {"LHSprite", load<LHSprite>},
+    {"LHNode", load<LHNode>},
+    {"LHAsset", load<LHAsset>},
+    // PENDING(LHShape): rows for bones, camera, bezier, shape, parallax, water and gravity area
+    // PENDING(LHJointsProtocol): rows such as {"LHRopeJoint", load<LHRopeJointNode>, Loading::Late}
+};
+
+/// The game's own creation function for the entry; empty when it asks for none or gets none.
+LHScene::NodeCreator findSubclass(const LHDictionary& entry, LHScene& scene) {
+    const std::string subclass = entry.stringForKey("subclassNodeType");
+    if (subclass.empty()) {
+        return nullptr;
+    }
+    const std::string type = entry.stringForKey("nodeType");
+    LHScene::NodeCreator create = scene.createNodeObjectForSubclassWithName(subclass, type);
+    if (!create) {
+        LHUtils::logWarning(
+            format("WARNING: Expected a class of type %s subclassed from %s but nothing was "
+                   "returned. Check your \"createNodeObjectForSubclassWithName\" method and make "
+                   "sure you return a valid creation function.",
+                   subclass.c_str(), type.c_str()));
+    }
+    return create;
+}
+
+} // namespace
+
+Node* LHNodeProtocol::createLHNodeWithDictionary(const LHDictionary& entry, Node* parent) {
+    LHScene* scene = LHScene::of(parent);
+    if (!scene) {
+        return nullptr;
+    }
+    const std::string name = entry.stringForKey("nodeType");
+    const NodeType* type = std::ranges::find(NodeTypes, name, &NodeType::name);
+    const bool isKnown = type != std::end(NodeTypes);
+    const LHScene::NodeCreator subclass = findSubclass(entry, *scene);
+    if (!subclass && !isKnown) {
+        LHUtils::logWarning("UNKNOWN NODE TYPE " + name);
+        return nullptr;
+    }
+
+    Node* node = subclass ? subclass(entry, parent) : type->create(entry, parent);
+    if (node && isKnown && type->loading == Loading::Late) {
+        scene->addLateLoadingNode(node);
+        return subclass ? node : nullptr;
+    }
+    return node;
+}
