@@ -13,10 +13,9 @@ public:
     void applyBlendFunc(const Property& property, engine::BlendFunc blend) override;
 };
 
-class NineSliceLoader : public NodeLoader {
+class NineSliceLoader : public SpriteLoader {
 public:
     engine::Node* createNode() override;
-    void applySpriteFrame(const Property& property, engine::SpriteFrame* frame) override;
     void applyInsets(const Property& property, const Insets& insets) override;
 };
 

@@ -44,7 +44,6 @@ private:
     float elapsed_ = 0;
     /// The fraction of a particle that the emission rate still owes.
     float due_ = 0;
-    bool started_ = false;
 };
 
 } // namespace engine

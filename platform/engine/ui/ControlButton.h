@@ -9,7 +9,6 @@ namespace engine {
 
 class Label;
 class NineSliceSprite;
-class Touch;
 
 /// A plain push button, anchored at its middle: a title on a nine-slice that fills the content
 /// size. It darkens while it is pressed and pales while it is disabled.
@@ -36,8 +35,8 @@ public:
 
 private:
     void listen();
-    bool isHitBy(const Touch& touch) const;
-    void showPressed(bool pressed);
+    /// Shows, and returns, whether a finger there presses the button.
+    bool follow(Vec2 finger);
 
     NineSliceSprite* background_ = nullptr;
     Label* title_ = nullptr;

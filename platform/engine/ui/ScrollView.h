@@ -6,7 +6,6 @@
 
 namespace engine {
 
-class Event;
 class Touch;
 
 /// A window on a taller container, which is dragged, flung or wheeled up and down and springs back
@@ -24,7 +23,8 @@ public:
     /// The top of what is shown stays at the top.
     void setContentSize(Size size) override;
 
-    /// The child that holds what scrolls; its content size is the extent of that.
+    /// The plain node that holds what scrolls; its content size is the extent of that. Only those
+    /// of its children that reach into the window, or have no height, are drawn.
     Node* container() const { return container_; }
     /// Takes the place of the present one, which leaves.
     void setContainer(Node* container);
@@ -42,7 +42,6 @@ public:
 
 private:
     struct Drag {
-        int touchId;
         /// The finger has gone far enough to be no tap.
         bool moving;
         /// Since the last frame.
@@ -50,8 +49,7 @@ private:
     };
 
     void listen(Node& sensor);
-    bool isUnder(Vec2 worldPoint) const;
-    bool beginDrag(const Touch& touch);
+    bool beginDrag();
     /// Returns whether the list has followed the finger.
     bool continueDrag(const Touch& touch);
     void turnWheel(float notches);
