@@ -3,6 +3,7 @@
 namespace bake {
 namespace {
 
+using namespace engine;
 using namespace engine::skeleton;
 
 constexpr int DeepestRig = 8;

@@ -7,6 +7,7 @@
 namespace bake {
 namespace {
 
+using namespace engine;
 using namespace engine::skeleton;
 
 constexpr float MostPages = 8;

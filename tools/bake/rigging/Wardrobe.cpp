@@ -4,6 +4,7 @@
 
 namespace bake {
 
+using namespace engine;
 using namespace engine::skeleton;
 
 Wardrobe::Wardrobe(const Path& svg, const std::string& scope, const SvgLibrary& library)

@@ -8,7 +8,7 @@
 
 namespace bake {
 
-using Json = engine::skeleton::Json;
+using Json = engine::Json;
 
 /// Drawings by their names in the atlas.
 using Symbols = std::map<std::string, Drawing>;
