@@ -1,13 +1,12 @@
 #include "skeleton/data/Easing.h"
 
+#include "engine/core/Geometry.h"
+
 #include <cmath>
-#include <numbers>
 #include <utility>
 
 namespace engine::skeleton {
 namespace {
-
-constexpr float Pi = std::numbers::pi_v<float>;
 
 float easeLinear(float time) {
     return time;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace engine::skeleton {
 namespace {
@@ -10,28 +9,6 @@ namespace {
 /// Times this close are one moment: sums of key times are not exact.
 constexpr float Instant = 1e-4f;
 constexpr std::size_t Alpha = 3;
-
-Matrix operator*(const Matrix& outer, const Matrix& inner) {
-    const auto [x0, y0] = outer.apply(inner.x0, inner.y0);
-    return {outer.xx * inner.xx + outer.xy * inner.yx,
-            outer.yx * inner.xx + outer.yy * inner.yx,
-            outer.xx * inner.xy + outer.xy * inner.yy,
-            outer.yx * inner.xy + outer.yy * inner.yy,
-            x0,
-            y0};
-}
-
-Matrix toMatrix(const BoneState& state) {
-    const float radians = -state.turn * std::numbers::pi_v<float> / 180;
-    const float cosine = std::cos(radians);
-    const float sine = std::sin(radians);
-    return {cosine * state.scaleX,
-            sine * state.scaleX,
-            -sine * state.scaleY,
-            cosine * state.scaleY,
-            state.x,
-            state.y};
-}
 
 std::array<float, 3> sample(const std::vector<Key>& keys, float time) {
     const auto next = std::ranges::upper_bound(keys, time, {}, &Key::time);
@@ -51,15 +28,14 @@ void applyTrack(const Track& track, float time, BoneState& state) {
     const std::array<float, 3> value = sample(track.keys, time);
     switch (track.channel) {
     case Channel::Move:
-        state.x += value[0];
-        state.y += value[1];
+        state.position += {value[0], value[1]};
         break;
     case Channel::Turn:
         state.turn += value[0];
         break;
     case Channel::Scale:
-        state.scaleX *= value[0];
-        state.scaleY *= value[1];
+        state.scale.x *= value[0];
+        state.scale.y *= value[1];
         break;
     case Channel::Color:
         std::ranges::transform(value, state.tint, state.tint.begin(), std::multiplies());
@@ -126,7 +102,8 @@ void Pose::placeBones(Index skin) {
         const BoneState& state = states_[index];
         const PosedSlot& parent = bone.parent == None ? Origin : placed_[bone.parent];
         PosedSlot& placed = placed_[index];
-        placed = {state.region, parent.transform * toMatrix(state), {}, bone.isAdditive};
+        const Transform local = Transform::compose(state.position, state.turn, state.scale);
+        placed = {state.region, parent.transform * local, {}, bone.isAdditive};
         if (bone.showsInSkin[skin]) {
             // Eases that overshoot can take a colour out of its range.
             std::ranges::transform(

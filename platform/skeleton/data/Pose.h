@@ -1,27 +1,14 @@
 #pragma once
 
+#include "engine/core/Geometry.h"
 #include "skeleton/data/SkeletonData.h"
 
 namespace engine::skeleton {
 
-/// Takes (x, y) to (xx * x + xy * y + x0, yx * x + yy * y + y0).
-struct Matrix {
-    float xx = 1;
-    float yx = 0;
-    float xy = 0;
-    float yy = 1;
-    float x0 = 0;
-    float y0 = 0;
-
-    std::array<float, 2> apply(float x, float y) const {
-        return {xx * x + xy * y + x0, yx * x + yy * y + y0};
-    }
-};
-
 /// A slot that has something to show, in the skeleton's space.
 struct PosedSlot {
     Index region = None;
-    Matrix transform;
+    Transform transform;
     Tint tint = {};
     bool isAdditive = false;
 };

@@ -45,11 +45,9 @@ BoneState readRestPose(const Json& source) {
     const Json scale = source.value("scale", Json(1));
     const auto [scaleX, scaleY] = readPair(scale.is_array() ? scale : Json{scale, scale});
     const auto [red, green, blue] = readColor(source.value("color", Json("#ffffff")));
-    return {.x = x,
-            .y = y,
+    return {.position = {x, y},
             .turn = readNumber(source, "turn", 0),
-            .scaleX = scaleX,
-            .scaleY = scaleY,
+            .scale = {scaleX, scaleY},
             .tint = {red, green, blue, readNumber(source, "alpha", 1)}};
 }
 
@@ -103,8 +101,7 @@ SkeletonData SkeletonData::parse(std::string_view json) {
 
     SkeletonData skeleton;
     const auto [width, height] = readPair(source.value("size", Json{0, 0}));
-    skeleton.width = width;
-    skeleton.height = height;
+    skeleton.size = {width, height};
     skeleton.unitsPerPoint = readNumber(source, "unitsPerPoint", skeleton.unitsPerPoint);
 
     declareSkins(section(source, "skins"), skeleton);

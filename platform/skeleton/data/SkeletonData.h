@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Geometry.h"
 #include "skeleton/data/Easing.h"
 
 #include <array>
@@ -21,11 +22,9 @@ using Tint = std::array<float, 4>;
 
 /// Everything about a bone that can be animated, relative to its parent.
 struct BoneState {
-    float x = 0;
-    float y = 0;
+    Vec2 position;
     float turn = 0; ///< Degrees, clockwise.
-    float scaleX = 1;
-    float scaleY = 1;
+    Vec2 scale{1, 1};
     Tint tint = {1, 1, 1, 1};
     Index region = None;
 };
@@ -80,8 +79,7 @@ struct SkeletonData {
     /// Reads a baked skeleton; throws a `std::exception` that says what is wrong with it.
     static SkeletonData parse(std::string_view json);
 
-    float width = 0;
-    float height = 0;
+    Size size;
     float unitsPerPoint = 4;
     std::vector<Bone> bones; ///< In drawing order.
     std::vector<Index> parentsFirst;

@@ -23,11 +23,11 @@ struct Bounds {
     float right = 0;
     float top = 0;
 
-    void include(std::array<float, 2> point) {
-        left = std::min(left, point[0] - Margin);
-        right = std::max(right, point[0] + Margin);
-        bottom = std::min(bottom, point[1] - Margin);
-        top = std::max(top, point[1] + Margin);
+    void include(engine::Vec2 point) {
+        left = std::min(left, point.x - Margin);
+        right = std::max(right, point.x + Margin);
+        bottom = std::min(bottom, point.y - Margin);
+        top = std::max(top, point.y + Margin);
     }
 };
 
@@ -106,7 +106,7 @@ private:
             const Box& box = symbolOf(skin, slot).box;
             for (const float x : {box.x, box.x + box.width}) {
                 for (const float y : {box.y, box.y + box.height}) {
-                    bounds.include(slot.transform.apply(x, -y));
+                    bounds.include(slot.transform.apply({x, -y}));
                 }
             }
         }
@@ -127,12 +127,12 @@ private:
 
     static void drawSlot(cairo_t* painter, const PosedSlot& slot, const Symbol& symbol) {
         constexpr float SmallestArea = 1e-4f;
-        const auto& [xx, yx, xy, yy, x0, y0] = slot.transform;
+        const auto& [xAxis, yAxis, origin] = slot.transform;
         // A flattened matrix would put the painter into its error state for good.
-        if (std::abs(xx * yy - xy * yx) < SmallestArea) {
+        if (std::abs(xAxis.cross(yAxis)) < SmallestArea) {
             return;
         }
-        const cairo_matrix_t matrix{xx, yx, xy, yy, x0, y0};
+        const cairo_matrix_t matrix{xAxis.x, xAxis.y, yAxis.x, yAxis.y, origin.x, origin.y};
         const auto& [box, bitmap] = symbol;
         cairo_save(painter);
         cairo_transform(painter, &matrix);
