@@ -5,7 +5,7 @@ namespace {
 
 /// The slowest first, so that no core is left with a long job at the end.
 constexpr std::vector<Job> (*Kinds[])(const Sources&) = {
-    imageJobs, frameSetJobs, skeletonJobs, levelJobs, copyJobs,
+    soundJobs, imageJobs, frameSetJobs, skeletonJobs, levelJobs, copyJobs,
 };
 
 } // namespace

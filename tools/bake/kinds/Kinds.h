@@ -17,6 +17,7 @@ struct Sources {
 /// its own, and enter it in Kinds.cpp.
 std::vector<Job> listJobs(const Sources& sources);
 
+std::vector<Job> soundJobs(const Sources& sources);
 std::vector<Job> imageJobs(const Sources& sources);
 std::vector<Job> frameSetJobs(const Sources& sources);
 std::vector<Job> skeletonJobs(const Sources& sources);
