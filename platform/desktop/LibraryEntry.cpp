@@ -53,9 +53,7 @@ extern "C" JNIEXPORT jint JNI_OnLoad(JavaVM* vm, void* /*reserved*/) {
         return JNI_ERR;
     }
     try {
-        if (androidAppInit) {
-            androidAppInit(env);
-        }
+        androidAppInit(env);
         return JniVersion;
     } catch (const std::exception& exception) {
         engine::log::error(LogTag, exception.what());

@@ -134,7 +134,7 @@ void Store::perform(const std::string& itemId, ErrorOut error, const Operation& 
     if (onEngineThread) {
         announceChanges();
     } else {
-        engine::Director::instance().scheduler().post([this] { announceChanges(); });
+        announceNextFrame();
     }
 }
 
@@ -156,15 +156,25 @@ const Error* Store::commit(const std::string& itemId, const Operation& operation
     return nullptr;
 }
 
+void Store::announceNextFrame() {
+    engine::Director::instance().scheduler().post([this] { announceChanges(); });
+}
+
 void Store::announceChanges() {
     if (announcing_) {
+        return;
+    }
+    engine::EventDispatcher& events = engine::Director::instance().events();
+    if (!events.isEnabled()) {
+        // A scene transition would drop the events, and leave the new scene with old balances.
+        announceNextFrame();
         return;
     }
     announcing_ = true;
     while (std::optional<BalanceChange> change = takeUnannounced()) {
         const bool isCurrency = find(change->itemId).value().kind == Product::Kind::Currency;
         engine::runGuarded([&] {
-            engine::Director::instance().events().dispatchCustom(
+            events.dispatchCustom(
                 isCurrency ? CurrencyBalanceChangedEvent : GoodBalanceChangedEvent, *change);
         });
     }

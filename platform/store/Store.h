@@ -57,6 +57,7 @@ private:
 
     void perform(const std::string& itemId, ErrorOut error, const Operation& operation);
     const Error* commit(const std::string& itemId, const Operation& operation);
+    void announceNextFrame();
     void announceChanges();
     std::optional<BalanceChange> takeUnannounced();
 

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "store/Catalogue.h"
+
+namespace store {
+
+/// The game's items as the store's catalogue.
+class GameAssets : public economy::Catalogue {
+public:
+    int getVersion() const { return 11; }
+
+    std::vector<economy::Product> getCurrencies() const override;
+    std::vector<economy::Product> getGoods() const override;
+
+    /// Gems are earned, never sold, and the goods are not grouped.
+    std::vector<economy::Product> getCurrencyPacks() const { return {}; }
+    std::vector<std::string> getCategories() const { return {}; }
+};
+
+} // namespace store

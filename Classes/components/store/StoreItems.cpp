@@ -1,0 +1,66 @@
+#include "components/store/StoreItems.h"
+
+#include <array>
+#include <utility>
+
+namespace {
+
+constexpr int GemsPerLife = 10;
+
+/// Single units are not sold anywhere, but the catalogue wants a price for every good.
+constexpr int SingleUnitPrice = 999;
+
+std::string packId(const StoreGoodInfo& good, int amount) {
+    return good.getItemId() + ' ' + std::to_string(amount);
+}
+
+template <int... Lives>
+std::array<LifePackInfo, sizeof...(Lives)> makeLifePacks(std::integer_sequence<int, Lives...>) {
+    return {LifePackInfo(Lives)...};
+}
+
+} // namespace
+
+GemInfo::GemInfo() : StoreCurrencyInfo("Gem", "Gem desc", "gem") {}
+
+ItemInfo::ItemInfo(std::string name, std::string description, std::string itemId, int price)
+    : StoreGoodInfo(std::move(name), std::move(description), std::move(itemId), Item::Gem, price) {}
+
+PowerUpItemInfo::PowerUpItemInfo(std::string name, std::string description, std::string itemId,
+                                 int price, int unlockLevel)
+    : ItemInfo(std::move(name), std::move(description), std::move(itemId), price),
+      unlockLevel_(unlockLevel) {}
+
+ItemPackInfo::ItemPackInfo(const StoreGoodInfo& good, int amount, std::string name,
+                           std::string description, int price, ShopItemInfo shopInfo)
+    : StoreGoodPackInfo(good, amount, std::move(name), std::move(description), packId(good, amount),
+                        Item::Gem, price),
+      ShopItemInfo(std::move(shopInfo)) {}
+
+LifePackInfo::LifePackInfo(int lives)
+    : StoreGoodPackInfo(Item::Life, lives, std::to_string(lives) + " Lives Pack",
+                        "A pack of " + std::to_string(lives) + " lives", packId(Item::Life, lives),
+                        Item::Gem, GemsPerLife * lives) {}
+
+// The packs read their goods' ids, so the goods come first.
+const GemInfo Item::Gem;
+const ItemInfo Item::Life("A Life", "A life", "life", SingleUnitPrice);
+const PowerUpItemInfo Item::Bird("A Bird", "A bird", "bird", SingleUnitPrice, 16);
+const PowerUpItemInfo Item::Hammer("A Hammer", "A hammer", "hammer", SingleUnitPrice, 5);
+
+const ItemPackInfo
+    ItemPack::Bird_7(Item::Bird, 7, "7 Birds", "A pack of 7 birds", 200,
+                     ShopItemInfo::createItemInfo("Birds", "Take animals to a selected area",
+                                                  "ui-icon-bird.png", "ui-icon-bird.png", true));
+const ItemPackInfo ItemPack::Hammer_10(Item::Hammer, 10, "10 Hammers", "A pack of 10 hammers", 200,
+                                       ShopItemInfo::createItemInfo("Hammers",
+                                                                    "Destroy the stone platform",
+                                                                    "ui-icon-hammer.png",
+                                                                    "ui-icon-hammer.png", true));
+const StoreGoodNonConsumableInfo ItemPack::UnlimitedLives("Unlimited lives", "Unlimited lives desc",
+                                                          "unlimited_lives");
+
+const LifePackInfo& LifePack::at(int lives) {
+    static const auto Packs = makeLifePacks(std::make_integer_sequence<int, MaxLives + 1>());
+    return Packs.at(static_cast<std::size_t>(lives));
+}
