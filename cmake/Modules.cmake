@@ -36,3 +36,26 @@ function(hollo_use_library target)
     endforeach()
     target_link_libraries(${target} PUBLIC hollopikku box2d::box2d PkgConfig::GLES JNI::JNI)
 endfunction()
+
+# hollo_jar(<target> <archive> <folder> [USES <archive>]): every Java source below the folder,
+# compiled into <archive>.jar in the build folder.
+function(hollo_jar target name folder)
+    cmake_parse_arguments(ARG "" "USES" "" ${ARGN})
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.java)
+    set(classes ${CMAKE_CURRENT_BINARY_DIR}/${name}-classes)
+    set(archive ${PROJECT_BINARY_DIR}/${name}.jar)
+    if(ARG_USES)
+        set(used ${PROJECT_BINARY_DIR}/${ARG_USES}.jar)
+        set(class_path --class-path ${used})
+    endif()
+    # The class folder is made anew so that a deleted source leaves no class behind.
+    add_custom_command(OUTPUT ${archive}
+        COMMAND ${CMAKE_COMMAND} -E rm -rf ${classes}
+        COMMAND ${Java_JAVAC_EXECUTABLE} --release 17 -encoding UTF-8 -Xlint:all -Werror
+            ${class_path} -d ${classes} ${sources}
+        COMMAND ${Java_JAR_EXECUTABLE} --create --file ${archive} -C ${classes} .
+        DEPENDS ${sources} ${used}
+        COMMENT "Building ${name}.jar"
+        VERBATIM)
+    add_custom_target(${target} ALL DEPENDS ${archive})
+endfunction()

@@ -4,6 +4,8 @@
 #include "engine/files/FileSystem.h"
 #include "support/Sandbox.h"
 
+#include <jvmti.h>
+
 #include <array>
 #include <cstdarg>
 #include <cstdio>
@@ -34,7 +36,8 @@ jint print(FILE* stream, const char* pattern, va_list arguments) {
 
 Machine start() {
     std::vector<std::string> texts{
-        "-Djava.class.path=" + (buildFolder() / "hollopikku.jar").string(),
+        "-Djava.class.path=" + (buildFolder() / "hollopikku.jar").string() + ":" +
+            (buildFolder() / "test-classes.jar").string(),
         "-Djava.library.path=" + buildFolder().string(),
         "-Dhollopikku.data=" + engine::FileSystem::instance().writableFolder(),
         "-Xcheck:jni",
@@ -111,6 +114,31 @@ void loadLibrary() {
     withStaticMethod(
         "com/kelvaro/hollopikku/Launcher", "loadLibrary", "()V",
         [](jclass type, jmethodID method) { env()->CallStaticVoidMethod(type, method); });
+}
+
+int countReferences() {
+    static jvmtiEnv* const tool = [] {
+        void* found = nullptr;
+        vm()->GetEnv(&found, JVMTI_VERSION_1_2);
+        jvmtiCapabilities capabilities{};
+        capabilities.can_tag_objects = 1;
+        static_cast<jvmtiEnv*>(found)->AddCapabilities(&capabilities);
+        return static_cast<jvmtiEnv*>(found);
+    }();
+
+    jvmtiHeapCallbacks callbacks{};
+    callbacks.heap_reference_callback = [](jvmtiHeapReferenceKind kind,
+                                           const jvmtiHeapReferenceInfo*, jlong, jlong, jlong,
+                                           jlong*, jlong*, jint, void* count) {
+        *static_cast<int*>(count) +=
+            kind == JVMTI_HEAP_REFERENCE_JNI_LOCAL || kind == JVMTI_HEAP_REFERENCE_JNI_GLOBAL;
+        return jint{0};
+    };
+    int count = 0;
+    if (tool->FollowReferences(0, nullptr, nullptr, &callbacks, &count) != JVMTI_ERROR_NONE) {
+        throw std::runtime_error("Cannot walk the Java heap");
+    }
+    return count;
 }
 
 } // namespace support::java
