@@ -1,5 +1,6 @@
 #include "components/store/StoreEventDispatcher.h"
 
+#include "engine/core/ScopeExit.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/scene/Director.h"
 #include "store/Store.h"
@@ -21,11 +22,15 @@ void StoreEventDispatcher::removeListener(const Handle& listener) {
     if (!listener) {
         return;
     }
-    // Emptied, not erased: erasing would make a dispatch under way skip the next listener.
-    for (std::weak_ptr<StoreEventListener>& entry : listeners_.at(listener->getId())) {
+    auto& listeners = listeners_.at(listener->getId());
+    for (std::weak_ptr<StoreEventListener>& entry : listeners) {
         if (entry.lock() == listener) {
             entry.reset();
         }
+    }
+    // Erasing would make a dispatch under way skip a listener.
+    if (!dispatching_) {
+        std::erase_if(listeners, [](const auto& entry) { return entry.expired(); });
     }
 }
 
@@ -40,6 +45,9 @@ void StoreEventDispatcher::forwardBalanceEvent(const char* eventName) {
 
 template <class Kind, class... Values>
 void StoreEventDispatcher::dispatch(const Values&... values) {
+    dispatching_ = true;
+    const engine::ScopeExit finish([this] { dispatching_ = false; });
+
     auto& listeners = listeners_[Kind::Id];
     // By index, because a callback may add listeners.
     for (std::size_t index = 0; index < listeners.size();) {

@@ -10,7 +10,7 @@ namespace store {
 
 /// Hands the store's events to typed listeners. Engine thread only.
 ///
-///     handle_ = StoreEventDispatcher::getInstance()->addListener<GoodBalanceChanged>(
+///     handle_ = StoreEventDispatcher::getInstance()->addListener<Kind>(
 ///         [this](const std::string& itemId, int balance, int) { ... });
 class StoreEventDispatcher {
 public:
@@ -41,6 +41,8 @@ private:
     void dispatch(const Values&... values);
 
     std::array<std::vector<std::weak_ptr<StoreEventListener>>, KindCount> listeners_;
+    /// The store never announces one change inside another, so dispatches do not nest.
+    bool dispatching_ = false;
 };
 
 } // namespace store

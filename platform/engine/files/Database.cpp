@@ -1,6 +1,7 @@
 #include "engine/files/Database.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/ScopeExit.h"
 #include "engine/files/FileSystem.h"
 
 #include <sqlite3.h>
@@ -92,14 +93,12 @@ std::optional<ValueVector> Database::run(std::string_view sql,
 
 bool Database::transaction(const std::function<bool()>& body) {
     const std::scoped_lock lock(mutex_);
-    if (run("BEGIN IMMEDIATE") && body() && run("COMMIT")) {
-        return true;
-    }
-    // Some failures end the transaction by themselves.
-    if (!sqlite3_get_autocommit(connection_)) {
-        run("ROLLBACK");
-    }
-    return false;
+    const ScopeExit rollBackUnlessEnded([this] {
+        if (connection_ && !sqlite3_get_autocommit(connection_)) {
+            run("ROLLBACK");
+        }
+    });
+    return run("BEGIN IMMEDIATE") && body() && run("COMMIT");
 }
 
 void Database::openInWritableFolder() {
