@@ -9,13 +9,14 @@ namespace engine {
 /// A rectangle of a texture, which it keeps alive. It never changes.
 class SpriteFrame : public Ref {
 public:
-    /// `pixels` is measured from the texture's top left corner. Null without a texture.
-    static SpriteFrame* create(Texture* texture, const Rect& pixels);
+    /// `pixels` is measured from the texture's top left corner. At a `detail` of 2 it takes twice
+    /// the usual pixels to make a point. Null without a texture.
+    static SpriteFrame* create(Texture* texture, const Rect& pixels, int detail = 1);
 
     /// The whole texture.
     static SpriteFrame* create(Texture* texture);
 
-    SpriteFrame(Texture& texture, const Rect& pixels);
+    SpriteFrame(Texture& texture, const Rect& pixels, int detail);
 
     Texture* texture() const { return texture_.get(); }
 

@@ -69,7 +69,8 @@ bool SpriteFrameCache::addFrames(const Value& frameList, Texture& texture,
         if (!pixels) {
             return reportMalformed(source, name + " is no rectangle of the texture");
         }
-        added.emplace(name, SpriteFrame::create(&texture, *pixels));
+        const int detail = std::max(description["detail"].asInt(), 1);
+        added.emplace(name, SpriteFrame::create(&texture, *pixels, detail));
     }
     for (auto& [name, frame] : added) {
         frames_.insert_or_assign(name, std::move(frame));

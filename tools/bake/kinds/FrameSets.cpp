@@ -42,6 +42,9 @@ void addFrames(const Path& source, const FrameSetForm& form, const SvgLibrary& l
             fail("another file has the frame \"" + drawing.name + "\" too");
         }
         Json& frame = set.frames[drawing.name] = Json::object();
+        if (const pugi::xml_attribute detail = symbol.attribute("data-detail")) {
+            frame["detail"] = drawing.detail = detail.as_int();
+        }
         if (const Json body = readFrameBody(symbol); !body.is_null()) {
             frame["body"] = body;
         }

@@ -78,7 +78,7 @@ Atlas packAtlas(const std::vector<Drawing>& drawings, double density, std::size_
     std::vector<Bitmap> bitmaps;
     Cells cells;
     for (const Drawing& drawing : drawings) {
-        const Bitmap& bitmap = bitmaps.emplace_back(drawing.render(density));
+        const Bitmap& bitmap = bitmaps.emplace_back(drawing.render(density * drawing.detail));
         stbrp_rect& cell = cells.emplace_back();
         cell.id = static_cast<int>(cells.size()) - 1;
         cell.w = bitmap.width() + 2 * Border;

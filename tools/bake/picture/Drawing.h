@@ -26,6 +26,8 @@ struct Drawing {
     std::string name;
     Box box;
     std::string svg;
+    /// Multiplies the density at which an atlas holds it.
+    int detail = 1;
 
     Bitmap render(double density) const;
 };
