@@ -15,6 +15,8 @@ struct CopyFolder {
 
 constexpr CopyFolder CopyFolders[] = {
     {"layouts", ".json", "Resources-main"},
+    {"levels", ".lhplist", "Resources-main/levels"},
+    {"levels", ".plist", "Resources-main/levels"},
     {"particles", ".plist", "Resources-main/particles"},
     {"tutorials", ".plist", "Resources-main/tutorials"},
     {"settings", "", "Resources-main"},

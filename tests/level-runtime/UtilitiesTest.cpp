@@ -1,0 +1,56 @@
+#include "base/LHDictionary.h"
+#include "base/LHUtils.h"
+#include "nodes/LHNodeTransform.h"
+#include "support/EngineTest.h"
+
+using namespace engine;
+
+TEST(LevelDictionary, ReadsTheBraceNotationAndZeroForAnythingElse) {
+    const auto holding = [](Value value) { return LHDictionary(ValueMap{{"key", value}}); };
+    EXPECT_EQ(holding("{-1.5, 2e1}").pointForKey("key"), (Vec2{-1.5F, 20}));
+    EXPECT_EQ(holding("{{1, 2}, {3, 4}}").rectForKey("key"), (Rect{{1, 2}, {3, 4}}));
+    EXPECT_EQ(holding("{{1,0.5},{0,1}}").colorForKey("key"), (Color3{255, 127, 0}));
+    EXPECT_EQ(holding("{{7,-1},{0,1}}").colorForKey("key"), (Color3{255, 0, 0}));
+    for (const char* bad : {"", "{1", "{1,2", "1,2", "{1,x}", "{nan,1}", "{1,inf}", "{1e30,1}"}) {
+        EXPECT_EQ(holding(bad).pointForKey("key"), Vec2()) << bad;
+    }
+    EXPECT_EQ(holding(1e300).floatForKey("key"), 0);
+}
+
+TEST(LevelUtils, SplitsPaths) {
+    const char* const cases[][3] = {{"a/b/c.png", "a/b/", "c.png"},
+                                    {"a/b/", "a/", "b/"},
+                                    {"b/", "", "b/"},
+                                    {"c.png", "", "c.png"},
+                                    {"", "", ""}};
+    for (const auto& [path, folder, last] : cases) {
+        EXPECT_EQ(LHUtils::removeLastPathComponent(path), folder);
+        EXPECT_EQ(LHUtils::getLastPathComponent(path), last);
+    }
+}
+
+TEST(LevelUtils, SegmentsCrossOnlyWithinTheirEndsAndAlsoWhenAxisAligned) {
+    using LHUtils::LHLinesIntersection;
+    EXPECT_EQ(LHLinesIntersection({0, 0}, {2, 2}, {0, 2}, {2, 0}), (Vec2{1, 1}));
+    EXPECT_EQ(LHLinesIntersection({0, 0}, {2, 0}, {2, 0}, {3, 5}), (Vec2{2, 0}));
+    EXPECT_FALSE(LHLinesIntersection({0, 0}, {2, 2}, {1, 0}, {3, 2}));
+    EXPECT_FALSE(LHLinesIntersection({0, 0}, {2, 2}, {3, 0}, {2, 1}));
+    for (float y = 100.1F; y < 200; y += 0.37F) {
+        EXPECT_TRUE(LHLinesIntersection({3.3F, y}, {411.7F, y}, {217.3F, 91.1F}, {217.3F, 233.9F}));
+    }
+}
+
+TEST(LevelNodeTransform, CarriesAnglesAndScalesThroughTheAncestors) {
+    Node* parent = Node::create();
+    Node* child = Node::create();
+    parent->addChild(child);
+    parent->setRotation(-40);
+    parent->setScale(2);
+    child->setRotation(10);
+
+    EXPECT_EQ(LHNodeTransform::globalAngleFromLocalAngle(child, 10), -30);
+    EXPECT_EQ(LHNodeTransform::localAngleFromGlobalAngle(child, -30), 10);
+    EXPECT_NEAR(LHNodeTransform::convertToWorldAngle(child, 0), 330, 0.001);
+    EXPECT_NEAR(LHNodeTransform::convertToNodeAngle(child, 15), 45, 0.001);
+    EXPECT_EQ(LHNodeTransform::convertToWorldScale(child, {3, -1}), (Vec2{6, -2}));
+}
