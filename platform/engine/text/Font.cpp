@@ -14,6 +14,9 @@
 namespace engine {
 namespace {
 
+/// In font sizes. With a narrower space the outlines of two words run together.
+constexpr float NarrowestSpace = 0.28F;
+
 struct CodeRange {
     char32_t first;
     char32_t last;
@@ -161,7 +164,8 @@ Font::Glyph Font::measure(char32_t code) {
         index = FT_Get_Char_Index(face_, standInFor(code));
     }
     const bool loaded = FT_Load_Glyph(face_, index, FT_LOAD_NO_SCALE) == 0;
-    return {index, loaded ? toFontSizes(face_->glyph->metrics.horiAdvance) : 0};
+    const float advance = loaded ? toFontSizes(face_->glyph->metrics.horiAdvance) : 0;
+    return {index, code == ' ' ? std::max(advance, NarrowestSpace) : advance};
 }
 
 std::optional<Font::Glyph> Font::glyphFor(char32_t code) {
