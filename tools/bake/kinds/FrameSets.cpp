@@ -1,16 +1,15 @@
-#include "core/Plist.h"
+#include "engine/core/Text.h"
+#include "engine/files/PropertyList.h"
 #include "kinds/Kinds.h"
 #include "picture/Atlas.h"
 #include "picture/Encoders.h"
 #include "picture/FrameBody.h"
 #include "picture/Splicing.h"
 
-#include <nlohmann/json.hpp>
-
 namespace bake {
 namespace {
 
-using Json = nlohmann::ordered_json;
+using engine::ValueMap;
 
 /// Archives and level sheets are both a texture with a list of its frames.
 struct FrameSetForm {
@@ -29,7 +28,7 @@ constexpr FrameSetForm FrameSetForms[] = {
 struct FrameSet {
     std::string name;
     std::vector<Drawing> drawings;
-    Json frames = Json::object(); ///< The list's entries, still without their rectangles.
+    ValueMap frames; ///< The list's entries, still without their rectangles.
 };
 
 void addFrames(const Path& source, const FrameSetForm& form, const SvgLibrary& library,
@@ -38,15 +37,15 @@ void addFrames(const Path& source, const FrameSetForm& form, const SvgLibrary& l
     for (const pugi::xml_node symbol : file.symbols()) {
         Drawing& drawing = set.drawings.emplace_back(splice(symbol, &file, library));
         drawing.name += form.frameSuffix;
-        if (set.frames.contains(drawing.name)) {
-            fail("another file has the frame \"" + drawing.name + "\" too");
-        }
-        Json& frame = set.frames[drawing.name] = Json::object();
+        ValueMap frame;
         if (const pugi::xml_attribute detail = symbol.attribute("data-detail")) {
             frame["detail"] = drawing.detail = detail.as_int();
         }
-        if (const Json body = readFrameBody(symbol); !body.is_null()) {
+        if (const engine::Value body = readFrameBody(symbol); !body.isNone()) {
             frame["body"] = body;
+        }
+        if (!set.frames.emplace(drawing.name, frame).second) {
+            fail("another file has the frame \"" + drawing.name + "\" too");
         }
     }
 }
@@ -56,24 +55,26 @@ Products makeFrameSet(const FrameSet& set, const FrameSetForm& form) {
     if (atlas.pages.size() > 1) {
         fail("its frames do not fit on one texture");
     }
-    Json frames = set.frames;
+    ValueMap frames;
     for (std::size_t index = 0; index < set.drawings.size(); ++index) {
-        const Placement& place = atlas.placements[index];
-        frames[set.drawings[index].name]["frame"] =
-            '{' + plistPair(place.x, place.y) + ',' + plistPair(place.width, place.height) + '}';
+        const std::string& name = set.drawings[index].name;
+        const auto& [page, x, y, width, height] = atlas.placements[index];
+        ValueMap frame = set.frames.at(name).asMap();
+        frame["frame"] = engine::format("{{%d,%d},{%d,%d}}", x, y, width, height);
+        frames[name] = frame;
     }
     const Bitmap& page = atlas.pages.front();
     const std::string texture = set.name + form.textureSuffix;
-    const Json metadata = {{"textureFileName", texture},
-                           {"size", plistPair(page.width(), page.height())}};
+    const ValueMap metadata = {{"textureFileName", texture},
+                               {"size", engine::format("{%d,%d}", page.width(), page.height())}};
+    const ValueMap list = {{"frames", frames}, {"metadata", metadata}};
     const Path folder = form.products;
-    return {
-        {folder / texture, form.encode(page)},
-        {folder / (set.name + ".plist"), toPlist({{"frames", frames}, {"metadata", metadata}})}};
+    return {{folder / texture, form.encode(page)},
+            {folder / (set.name + ".plist"), engine::formatPropertyList(list)}};
 }
 
 Recipe planFrameSet(const Path& source, const FrameSetForm& form, const SvgLibrary& library) {
-    FrameSet set{source.stem(), {}};
+    FrameSet set{source.stem(), {}, {}};
     if (is_directory(source)) {
         for (const Path& file : findFiles(source, ".svg")) {
             try {
@@ -85,9 +86,9 @@ Recipe planFrameSet(const Path& source, const FrameSetForm& form, const SvgLibra
     } else {
         addFrames(source, form, library, set);
     }
-    std::string inputs = PictureRevision + set.frames.dump();
+    std::string inputs = PictureRevision + engine::formatPropertyList(set.frames);
     for (const Drawing& drawing : set.drawings) {
-        inputs += drawing.svg;
+        inputs += drawing.name + drawing.svg;
     }
     return {inputs, [set = std::move(set), &form] { return makeFrameSet(set, form); }};
 }

@@ -42,7 +42,7 @@ Recipe planSkeleton(const Path& source, const Path& stem, const Sources& sources
     std::string inputs = PictureRevision + std::to_string(skeleton.density) +
                          std::to_string(skeleton.fewestPages) + skeleton.json;
     for (const Drawing& symbol : skeleton.symbols) {
-        inputs += symbol.svg;
+        inputs += symbol.name + symbol.svg;
     }
     return {inputs,
             [skeleton = std::move(skeleton), stem] { return makeSkeleton(skeleton, stem); }};

@@ -1,9 +1,7 @@
 #include "picture/FrameBody.h"
 
-#include "core/Plist.h"
+#include "engine/core/Text.h"
 #include "picture/SvgFile.h"
-
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <sstream>
@@ -11,7 +9,9 @@
 namespace bake {
 namespace {
 
-using Json = nlohmann::ordered_json;
+using engine::Value;
+using engine::ValueMap;
+using engine::ValueVector;
 
 constexpr std::size_t MostCorners = 8;
 
@@ -20,28 +20,31 @@ struct Point {
     double y;
 };
 
-Json readFixture(const std::string& settings) {
-    Json fixture = {{"density", 1.0},  {"friction", 0.2}, {"restitution", 0.0},
-                    {"sensor", false}, {"category", 1},   {"mask", 0xffff}};
+ValueMap readFixture(const std::string& settings) {
+    ValueMap fixture = {{"density", 1.0},  {"friction", 0.2}, {"restitution", 0.0},
+                        {"sensor", false}, {"category", 1},   {"mask", 0xffff}};
     std::istringstream words(settings);
     for (std::string word; words >> word;) {
         const std::string key = word.substr(0, word.find('='));
         if (!fixture.contains(key) || key == word) {
             fail("\"" + word + "\" is not a fixture setting");
         }
-        const Json value = Json::parse(word.substr(key.size() + 1));
-        fixture[key] = key == "sensor" && value.is_number() ? Json(value != 0) : value;
+        const std::vector<double> numbers = parseNumbers(word.substr(key.size() + 1));
+        if (numbers.size() != 1) {
+            fail("\"" + word + "\" needs one number");
+        }
+        fixture[key] = key == "sensor" ? Value(numbers[0] != 0) : Value(numbers[0]);
     }
     return fixture;
 }
 
 std::string toFramePixels(Point point, const Box& box) {
-    return plistPair((point.x - box.x - box.width / 2) * StandardDensity,
-                     (point.y - box.y - box.height / 2) * StandardDensity);
+    return engine::format("{%g,%g}", (point.x - box.x - box.width / 2) * StandardDensity,
+                          (point.y - box.y - box.height / 2) * StandardDensity);
 }
 
 /// The level loader takes only polygons that run clockwise on the picture.
-Json readPolygon(const std::vector<double>& numbers, const Box& box) {
+ValueVector readPolygon(const std::vector<double>& numbers, const Box& box) {
     const std::size_t count = numbers.size() / 2;
     if (numbers.size() % 2 != 0 || count < 3 || count > MostCorners) {
         fail("a polygon has 3 to 8 points");
@@ -49,11 +52,13 @@ Json readPolygon(const std::vector<double>& numbers, const Box& box) {
     const auto corner = [&](std::size_t index) {
         return Point{numbers[index % count * 2], numbers[index % count * 2 + 1]};
     };
-    Json polygon = Json::array();
+    ValueVector polygon;
     std::size_t rightTurns = 0;
     std::size_t leftTurns = 0;
     for (std::size_t index = 0; index < count; ++index) {
-        const Point a = corner(index), b = corner(index + 1), c = corner(index + 2);
+        const Point a = corner(index);
+        const Point b = corner(index + 1);
+        const Point c = corner(index + 2);
         const double turn = (b.x - a.x) * (c.y - b.y) - (b.y - a.y) * (c.x - b.x);
         rightTurns += turn > 0;
         leftTurns += turn < 0;
@@ -63,12 +68,12 @@ Json readPolygon(const std::vector<double>& numbers, const Box& box) {
         fail("a polygon must be convex");
     }
     if (leftTurns > 0) {
-        std::reverse(polygon.begin(), polygon.end());
+        std::ranges::reverse(polygon);
     }
-    return Json::array({polygon});
+    return {Value(polygon)};
 }
 
-Json readShape(const std::string& text, const Box& box, Json shape) {
+ValueMap readShape(const std::string& text, const Box& box, ValueMap shape) {
     std::istringstream words(text);
     std::string kind;
     std::string rest;
@@ -85,7 +90,7 @@ Json readShape(const std::string& text, const Box& box, Json shape) {
     } else if (kind == "circle" && (numbers.size() == 1 || numbers.size() == 3)) {
         shape["radius"] = numbers[0] * StandardDensity;
         shape["center"] =
-            numbers.size() == 1 ? plistPair(0, 0) : toFramePixels({numbers[1], numbers[2]}, box);
+            numbers.size() == 1 ? "{0,0}" : toFramePixels({numbers[1], numbers[2]}, box);
     } else {
         fail("\"" + text + "\" is not a shape");
     }
@@ -94,20 +99,20 @@ Json readShape(const std::string& text, const Box& box, Json shape) {
 
 } // namespace
 
-Json readFrameBody(pugi::xml_node symbol) {
+Value readFrameBody(pugi::xml_node symbol) {
     const pugi::xml_attribute description = symbol.attribute("data-body");
     if (!description) {
-        return nullptr;
+        return {};
     }
-    Json shapes = Json::array();
+    ValueVector shapes;
     if (std::string_view(description.value()) != "none") {
-        const Json fixture = readFixture(symbol.attribute("data-fixture").value());
+        const ValueMap fixture = readFixture(symbol.attribute("data-fixture").value());
         std::istringstream texts(description.value());
         for (std::string text; std::getline(texts, text, ';');) {
             shapes.push_back(readShape(text, viewBoxOf(symbol), fixture));
         }
     }
-    return {{"shapes", shapes}};
+    return ValueMap{{"shapes", shapes}};
 }
 
 } // namespace bake

@@ -1,12 +1,13 @@
 #pragma once
 
-#include <nlohmann/json_fwd.hpp>
+#include "engine/files/Value.h"
+
 #include <pugixml.hpp>
 
 namespace bake {
 
 /// The "body" entry that a symbol's `data-body` and `data-fixture` describe, in pixels from the
-/// middle of the frame; null for a symbol without a body.
-nlohmann::ordered_json readFrameBody(pugi::xml_node symbol);
+/// middle of the frame; none for a symbol without a body.
+engine::Value readFrameBody(pugi::xml_node symbol);
 
 } // namespace bake
