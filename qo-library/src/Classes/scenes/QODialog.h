@@ -22,6 +22,7 @@ public:
     void show(int level = 0);
     /// A dialog that another covers stays until it is on top again. Does nothing before `show`.
     void hide();
+    bool isHideRequested() const { return hideRequested_; }
 
     /// Callbacks run by ascending priority, then in the order of addition. The calls chain.
     Dialog* addOnShowBeganCallback(Callback callback, int priority = 0);

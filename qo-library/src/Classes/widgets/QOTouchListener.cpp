@@ -105,7 +105,7 @@ void TouchListener::handleEnded(Touch* touch, Event* event) {
         if (inside_ && zoomsWhilePressed()) {
             zoomOutThenClick(touch);
         } else {
-            click(touch, event);
+            deliverClick(touch, event);
         }
     }
     if (inside_) {
@@ -155,7 +155,7 @@ void TouchListener::zoomOutThenClick(Touch* touch) {
     const float wait = zoomIn ? std::max(zoomDuration_ - zoomIn->elapsed(), 0.0F) : 0;
     const auto deliver = [this, touch = engine::RefPtr(touch)] {
         Event event;
-        click(touch, &event);
+        deliverClick(touch, &event);
     };
     node_->runAction(
         actions::sequence({actions::delay(wait), actions::scaleTo(zoomDuration_, baseScale_),
@@ -163,7 +163,7 @@ void TouchListener::zoomOutThenClick(Touch* touch) {
         ZoomOutTag);
 }
 
-void TouchListener::click(Touch* touch, Event* event) const {
+void TouchListener::deliverClick(Touch* touch, Event* event) const {
     if (!moved_) {
         notify(touchUp_, touch, event);
     }

@@ -87,7 +87,7 @@ private:
     void zoom(bool in, float duration);
     float remainingZoomTime(bool in) const;
     void zoomOutThenClick(engine::Touch* touch);
-    void click(engine::Touch* touch, engine::Event* event) const;
+    void deliverClick(engine::Touch* touch, engine::Event* event) const;
 
     engine::Node* node_ = nullptr;
     engine::SingleTouchListener* listener_;
