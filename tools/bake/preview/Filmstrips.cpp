@@ -113,8 +113,8 @@ private:
     }
 
     Bitmap draw(Index skin, const std::vector<PosedSlot>& slots, Bounds bounds, float zoom) const {
-        Bitmap picture(static_cast<int>(std::ceil((bounds.right - bounds.left) * zoom)),
-                       static_cast<int>(std::ceil((bounds.top - bounds.bottom) * zoom)));
+        Bitmap picture(static_cast<int>(std::round((bounds.right - bounds.left) * zoom)),
+                       static_cast<int>(std::round((bounds.top - bounds.bottom) * zoom)));
         const Painter painter = picture.paint();
         cairo_scale(painter.get(), zoom, -zoom);
         cairo_translate(painter.get(), -bounds.left, -bounds.top);
