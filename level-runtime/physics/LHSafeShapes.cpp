@@ -7,8 +7,9 @@ namespace LHSafeShapes {
 namespace {
 
 constexpr float Reach = 10'000;
-/// Several times the area, and the share of the inertia, that Box2D's rounding can lose.
+/// Each is several times what Box2D's rounding can lose.
 constexpr float MinArea = 1e-6F;
+constexpr float MinThicknessShare = 1e-5F;
 constexpr float MinInertiaShare = 1e-6F;
 /// A corner that stands out less than this from the line of its neighbours is none.
 constexpr float MinCornerHeight = 1e-4F;
@@ -48,12 +49,15 @@ std::vector<b2Vec2> convexHull(std::span<const b2Vec2> points) {
     return hull;
 }
 
-float areaOf(std::span<const b2Vec2> hull) {
+/// The longer a sliver is, the more of its area is lost to rounding.
+bool hasClearArea(std::span<const b2Vec2> hull) {
     float area = 0;
-    for (std::size_t index = 2; index < hull.size(); ++index) {
+    float lengthSquared = 0;
+    for (std::size_t index = 1; index < hull.size(); ++index) {
         area += b2Cross(hull[index - 1] - hull[0], hull[index] - hull[0]) / 2;
+        lengthSquared = std::max(lengthSquared, b2DistanceSquared(hull[0], hull[index]));
     }
-    return area;
+    return area >= MinArea + MinThicknessShare * lengthSquared;
 }
 
 /// A body finds its inertia by a subtraction that leaves nothing of a speck far from its origin.
@@ -77,7 +81,7 @@ std::optional<b2PolygonShape> polygon(std::span<const b2Vec2> points) {
         return std::nullopt;
     }
     const std::vector<b2Vec2> hull = convexHull(points);
-    if (areaOf(hull) < MinArea) {
+    if (!hasClearArea(hull)) {
         return std::nullopt;
     }
     b2PolygonShape shape;

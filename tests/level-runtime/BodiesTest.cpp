@@ -1,5 +1,7 @@
 #include "LevelTest.h"
+#include "engine/core/Random.h"
 #include "physics/LHBox2dWorld.h"
+#include "physics/LHSafeShapes.h"
 
 using namespace engine;
 using namespace levels;
@@ -107,6 +109,23 @@ TEST_F(LevelBodies, UnusableGeometryIsDroppedAndTheRestKept) {
     EXPECT_TRUE(covers(node("drawn"), {205, 105}));
     EXPECT_EQ(fixtureCount(body("empty")), 0);
     EXPECT_EQ(fixtureCount(body("unknown")), 0);
+}
+
+TEST(LevelShapes, NoSliverAborts) {
+    constexpr int Tries = 20'000;
+    int accepted = 0;
+    for (int attempt = 0; attempt < Tries; ++attempt) {
+        const b2Rot turn(Random::real(0, Pi));
+        const float length = Random::real(100, 5000);
+        const float thickness = length * std::pow(10.0F, Random::real(-8, -3));
+        std::vector<b2Vec2> points(Random::integer(3, b2_maxPolygonVertices));
+        for (b2Vec2& point : points) {
+            point = b2Mul(turn, {Random::real(0, length), Random::real(0, thickness)});
+        }
+        accepted += LHSafeShapes::polygon(points).has_value();
+    }
+    EXPECT_GT(accepted, 0);
+    EXPECT_LT(accepted, Tries);
 }
 
 TEST_F(LevelBodies, SheetBodiesAreInPointsAndMirrorWithTheirSprites) {
