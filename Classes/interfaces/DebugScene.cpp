@@ -1,14 +1,12 @@
 #include "interfaces/DebugScene.h"
 
+#include "common/LayoutFile.h"
 #include "components/GPreferences.h"
-#include "components/store/ItemLabel.h"
 #include "components/store/StoreItems.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/FadeTransition.h"
 #include "engine/ui/ControlButton.h"
 #include "layout/MemberBinder.h"
-#include "layout/Reader.h"
-#include "loaders/QOGenericLoader.h"
 
 namespace {
 
@@ -29,11 +27,7 @@ DebugScene* DebugScene::create() {
 }
 
 void DebugScene::openScene() {
-    // PENDING(UiLayoutUtils): UiLayoutUtils::newCommonLibrary() in place of the next two lines
-    layout::LoaderLibrary library = layout::LoaderLibrary::standard();
-    library.add("ItemLabel", qo::GenericLoader<ItemLabel, qo::UiTextLoader>::loader());
-    library.add("DebugScene", qo::GenericLoader<DebugScene>::loader());
-    if (engine::Scene* scene = layout::readScene("DebugScene", library)) {
+    if (engine::Scene* scene = LayoutFile("DebugScene").openScene<DebugScene>()) {
         engine::Director::instance().replaceScene(
             engine::FadeTransition::create(FadeDuration, scene));
     }

@@ -2,10 +2,20 @@
 
 #include "engine/core/Log.h"
 
+#include <algorithm>
+
 TSSequence* TSSequence::create(const std::vector<engine::FiniteAction*>& steps) {
-    if (steps.empty()) {
+    return steps.empty() ? nullptr
+                         : createWithVariableList(steps.front(), std::span(steps).subspan(1));
+}
+
+TSSequence* TSSequence::createWithVariableList(engine::FiniteAction* first,
+                                               std::span<engine::FiniteAction* const> rest) {
+    if (!first) {
         return nullptr;
     }
+    std::vector steps{first};
+    steps.insert(steps.end(), rest.begin(), std::ranges::find(rest, nullptr));
     ENGINE_ASSERT(steps.size() > 1);
     return engine::make<TSSequence>(steps);
 }

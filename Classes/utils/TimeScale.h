@@ -4,6 +4,8 @@
 #include "engine/actions/Move.h"
 #include "engine/particles/ParticleSystem.h"
 
+#include <span>
+
 /// The mixin of an engine object whose time can be slowed while the engine keeps its own pace.
 class TSBase {
 public:
@@ -33,8 +35,11 @@ public:
 
 class TSSequence : public TSAction<engine::Sequence> {
 public:
-    /// Null without steps. A single step is reported as a mistake, and runs all the same.
+    /// A null step ends the list. Null without steps; a single one is reported as a mistake, and
+    /// runs all the same.
     static TSSequence* create(const std::vector<engine::FiniteAction*>& steps);
+    static TSSequence* createWithVariableList(engine::FiniteAction* first,
+                                              std::span<engine::FiniteAction* const> rest);
     static TSSequence* createWithTwoActions(engine::FiniteAction* first,
                                             engine::FiniteAction* second);
 

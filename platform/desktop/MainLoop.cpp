@@ -5,6 +5,7 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 
 #include <SDL.h>
 
@@ -22,6 +23,16 @@ using SteadyClock = std::chrono::steady_clock;
 
 /// A signal to end the game may go to another thread, and then does not wake this one.
 constexpr int BackgroundWaitMilliseconds = 500;
+
+void runFrame(float elapsed) {
+    Director& director = Director::instance();
+    const engine::WeakPtr sceneBefore = director.runningScene();
+    runGuarded([&] { director.runFrame(elapsed); });
+    // The time spent building and first drawing a scene would otherwise eat its entrance.
+    if (director.runningScene() != sceneBefore) {
+        director.skipNextFrameTime();
+    }
+}
 
 } // namespace
 
@@ -54,7 +65,7 @@ bool MainLoop::run() {
         }
         const auto now = SteadyClock::now();
         const Seconds elapsed = now - std::exchange(lastFrame, now);
-        runGuarded([&] { director.runFrame(elapsed.count()); });
+        runFrame(elapsed.count());
 
         // Not every driver waits for the screen, and a fast screen would not wait long enough.
         nextFrame += std::chrono::round<SteadyClock::duration>(Seconds(director.frameInterval()));

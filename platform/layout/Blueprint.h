@@ -20,8 +20,8 @@ struct PictureName {
     std::string archive;
     std::string name;
 
-    /// Registers the archive, or loads the image, when need be. Null, with a log line, when there is
-    /// no such picture.
+    /// Registers the archive, or loads the image, when need be. Null, with a log line, when there
+    /// is no such picture.
     engine::SpriteFrame* find() const;
 };
 

@@ -18,128 +18,129 @@ T& as(const Property& property) {
 } // namespace
 
 Node* SpriteLoader::createNode() {
-return Sprite::create();
+    return Sprite::create();
 }
 
 void SpriteLoader::applySpriteFrame(const Property& property, SpriteFrame* frame) {
-as<Sprite>(property).setFrame(frame);
+    as<Sprite>(property).setFrame(frame);
 }
 
 void SpriteLoader::applyBlendFunc(const Property& property, BlendFunc blend) {
-as<Sprite>(property).setBlendFunc(blend);
+    as<Sprite>(property).setBlendFunc(blend);
 }
 
 Node* NineSliceLoader::createNode() {
-return NineSliceSprite::create();
+    return NineSliceSprite::create();
 }
 
 void NineSliceLoader::applyInsets(const Property& property, const Insets& insets) {
-as<NineSliceSprite>(property).setInsets(insets);
+    as<NineSliceSprite>(property).setInsets(insets);
 }
 
 Node* LabelLoader::createNode() {
-return Label::create();
+    return Label::create();
 }
 
 void LabelLoader::applyFont(const Property& property, const std::string& fontName) {
-as<Label>(property).setFontName(fontName);
+    as<Label>(property).setFontName(fontName);
 }
 
 void LabelLoader::applyText(const Property& property, const std::string& text) {
-if (property.name == "string") {
-as<Label>(property).setString(text);
-} else {
-NodeLoader::applyText(property, text);
-}
+    if (property.name == "string") {
+        as<Label>(property).setString(text);
+    } else {
+        NodeLoader::applyText(property, text);
+    }
 }
 
 void LabelLoader::applyNumber(const Property& property, float number) {
-if (property.name == "fontSize") {
-as<Label>(property).setFontSize(number);
-} else {
-NodeLoader::applyNumber(property, number);
-}
+    if (property.name == "fontSize") {
+        as<Label>(property).setFontSize(number);
+    } else {
+        NodeLoader::applyNumber(property, number);
+    }
 }
 
 void LabelLoader::applyChoice(const Property& property, int choice) {
-if (property.name == "horizontalAlignment") {
-as<Label>(property).setHorizontalAlignment(static_cast<HorizontalAlignment>(choice));
-} else if (property.name == "verticalAlignment") {
-as<Label>(property).setVerticalAlignment(static_cast<VerticalAlignment>(choice));
-} else {
-NodeLoader::applyChoice(property, choice);
-}
+    if (property.name == "horizontalAlignment") {
+        as<Label>(property).setHorizontalAlignment(static_cast<HorizontalAlignment>(choice));
+    } else if (property.name == "verticalAlignment") {
+        as<Label>(property).setVerticalAlignment(static_cast<VerticalAlignment>(choice));
+    } else {
+        NodeLoader::applyChoice(property, choice);
+    }
 }
 
 void LabelLoader::applySize(const Property& property, Size size) {
-if (property.name == "dimensions") {
-as<Label>(property).setDimensions(size);
-} else {
-NodeLoader::applySize(property, size);
-}
+    if (property.name == "dimensions") {
+        as<Label>(property).setDimensions(size);
+    } else {
+        NodeLoader::applySize(property, size);
+    }
 }
 
 Node* ScrollViewLoader::createNode() {
-return ScrollView::create();
+    return ScrollView::create();
 }
 
 Node* ScrollViewLoader::parentForChildren(Node* node) {
-return static_cast<ScrollView*>(node)->container();
+    return static_cast<ScrollView*>(node)->container();
 }
 
 void ScrollViewLoader::applySize(const Property& property, Size size) {
-if (property.name == "containerSize") {
-ScrollView& view = as<ScrollView>(property);
-view.container()->setContentSize(size);
-view.setContentOffset({0, -size.height});
-} else {
-NodeLoader::applySize(property, size);
-}
+    if (property.name == "containerSize") {
+        ScrollView& view = as<ScrollView>(property);
+        view.container()->setContentSize(size);
+        view.setContentOffset({0, -size.height});
+    } else {
+        NodeLoader::applySize(property, size);
+    }
 }
 
 Node* ControlButtonLoader::createNode() {
-return ControlButton::create();
+    return ControlButton::create();
 }
 
 void ControlButtonLoader::applySpriteFrame(const Property& property, SpriteFrame* frame) {
-as<ControlButton>(property).background()->setFrame(frame);
-property.node->setContentSize(frame->size());
+    as<ControlButton>(property).background()->setFrame(frame);
+    property.node->setContentSize(frame->size());
 }
 
 void ControlButtonLoader::applyInsets(const Property& property, const Insets& insets) {
-as<ControlButton>(property).background()->setInsets(insets);
+    as<ControlButton>(property).background()->setInsets(insets);
 }
 
 void ControlButtonLoader::applyFont(const Property& property, const std::string& fontName) {
-as<ControlButton>(property).titleLabel()->setFontName(fontName);
+    as<ControlButton>(property).titleLabel()->setFontName(fontName);
 }
 
 void ControlButtonLoader::applyText(const Property& property, const std::string& text) {
-if (property.name == "string") {
-as<ControlButton>(property).setTitle(text);
-} else {
-NodeLoader::applyText(property, text);
-}
+    if (property.name == "string") {
+        as<ControlButton>(property).setTitle(text);
+    } else {
+        NodeLoader::applyText(property, text);
+    }
 }
 
 void ControlButtonLoader::applyNumber(const Property& property, float number) {
-if (property.name == "fontSize") {
-as<ControlButton>(property).titleLabel()->setFontSize(number);
-} else {
-NodeLoader::applyNumber(property, number);
-}
+    if (property.name == "fontSize") {
+        as<ControlButton>(property).titleLabel()->setFontSize(number);
+    } else {
+        NodeLoader::applyNumber(property, number);
+    }
 }
 
 void ControlButtonLoader::applyOutline(const Property& property, const TextOutline& outline) {
-as<ControlButton>(property).titleLabel()->setOutline(outline);
+    as<ControlButton>(property).titleLabel()->setOutline(outline);
 }
 
 void ControlButtonLoader::applyShadow(const Property& property, const TextShadow& shadow) {
-as<ControlButton>(property).titleLabel()->setShadow(shadow);
+    as<ControlButton>(property).titleLabel()->setShadow(shadow);
 }
 
-void ControlButtonLoader::applyHandler(const Property& property, SelectorResolver::Handler handler) {
-as<ControlButton>(property).setHandler(std::move(handler));
+void ControlButtonLoader::applyHandler(const Property& property,
+                                       SelectorResolver::Handler handler) {
+    as<ControlButton>(property).setHandler(std::move(handler));
 }
 
 } // namespace layout

@@ -139,8 +139,8 @@ Setter fixed(const Json& value) {
 template <auto handler>
 Setter relative(const Json& value) {
     expectList(value, 2, 2, "two lengths");
-    return [x = readLength(value[0]), y = readLength(value[1])](
-               NodeLoader& loader, const Property& property, Size parent) {
+    return [x = readLength(value[0]),
+            y = readLength(value[1])](NodeLoader& loader, const Property& property, Size parent) {
         (loader.*handler)(property, {x.within(parent.width), y.within(parent.height)});
     };
 }

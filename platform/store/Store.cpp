@@ -1,6 +1,5 @@
 #include "store/Store.h"
 
-#include "engine/core/Guarded.h"
 #include "engine/core/Scheduler.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/scene/Director.h"
@@ -173,10 +172,8 @@ void Store::announceChanges() {
     announcing_ = true;
     while (std::optional<BalanceChange> change = takeUnannounced()) {
         const bool isCurrency = find(change->itemId).value().kind == Product::Kind::Currency;
-        engine::runGuarded([&] {
-            events.dispatchCustom(
-                isCurrency ? CurrencyBalanceChangedEvent : GoodBalanceChangedEvent, *change);
-        });
+        events.dispatchCustom(isCurrency ? CurrencyBalanceChangedEvent : GoodBalanceChangedEvent,
+                              *change);
     }
     announcing_ = false;
 }

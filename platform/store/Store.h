@@ -25,6 +25,14 @@ struct BalanceChange {
 constexpr const char* CurrencyBalanceChangedEvent = "store.currency-balance-changed";
 constexpr const char* GoodBalanceChangedEvent = "store.good-balance-changed";
 
+/// The payload of `GoodUpgradedEvent`, which no kind of `Product` gives rise to so far.
+struct Upgrade {
+    std::string goodId;
+    std::string upgradeId;
+};
+
+constexpr const char* GoodUpgradedEvent = "store.good-upgraded";
+
 /// The in-app store: a catalogue and what the player owns of it. Safe on any thread.
 ///
 /// Each operation is stored whole or not at all before it returns. A balance stops at 0 and at the

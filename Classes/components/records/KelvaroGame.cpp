@@ -2,6 +2,10 @@
 
 #include "GameSettings.h"
 
+const std::array<KelvaroGame, KelvaroGame::Count>& KelvaroGame::List() {
+    return GameSettings::get().promotedGames;
+}
+
 const KelvaroGame& KelvaroGame::at(int index) {
-    return GameSettings::get().promotedGames.at(static_cast<std::size_t>(index));
+    return List().at(static_cast<std::size_t>(index));
 }

@@ -1,12 +1,16 @@
 #pragma once
 
+#include "engine/core/Ref.h"
 #include "store/Catalogue.h"
 
 namespace store {
 
 /// The game's items as the store's catalogue.
-class GameAssets : public economy::Catalogue {
+class GameAssets : public engine::Ref, public economy::Catalogue {
 public:
+    /// The pool holds it; the store copies what it needs.
+    static GameAssets* create() { return engine::make<GameAssets>(); }
+
     int getVersion() const { return 11; }
 
     std::vector<economy::Product> getCurrencies() const override;

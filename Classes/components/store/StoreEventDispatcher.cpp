@@ -16,6 +16,11 @@ StoreEventDispatcher::StoreEventDispatcher() {
     forwardBalanceEvent<StoreEventListener::CurrencyBalanceChanged>(
         economy::CurrencyBalanceChangedEvent);
     forwardBalanceEvent<StoreEventListener::GoodBalanceChanged>(economy::GoodBalanceChangedEvent);
+    engine::Director::instance().events().addCustomListener(
+        economy::GoodUpgradedEvent, [this](const std::any& payload) {
+            const auto& upgrade = std::any_cast<const economy::Upgrade&>(payload);
+            dispatch<StoreEventListener::GoodUpgrade>(upgrade.goodId, upgrade.upgradeId);
+        });
 }
 
 void StoreEventDispatcher::removeListener(const Handle& listener) {

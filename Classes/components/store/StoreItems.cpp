@@ -14,11 +14,6 @@ std::string packId(const StoreGoodInfo& good, int amount) {
     return good.getItemId() + ' ' + std::to_string(amount);
 }
 
-template <int... Lives>
-std::array<LifePackInfo, sizeof...(Lives)> makeLifePacks(std::integer_sequence<int, Lives...>) {
-    return {LifePackInfo(Lives)...};
-}
-
 } // namespace
 
 GemInfo::GemInfo() : StoreCurrencyInfo("Gem", "Gem desc", "gem") {}
@@ -60,7 +55,16 @@ const ItemPackInfo ItemPack::Hammer_10(Item::Hammer, 10, "10 Hammers", "A pack o
 const StoreGoodNonConsumableInfo ItemPack::UnlimitedLives("Unlimited lives", "Unlimited lives desc",
                                                           "unlimited_lives");
 
+const LifePackInfo LifePack::_0(0), LifePack::_1(1), LifePack::_2(2), LifePack::_3(3),
+    LifePack::_4(4), LifePack::_5(5), LifePack::_6(6), LifePack::_7(7), LifePack::_8(8),
+    LifePack::_9(9), LifePack::_10(10), LifePack::_11(11), LifePack::_12(12), LifePack::_13(13),
+    LifePack::_14(14), LifePack::_15(15), LifePack::_16(16), LifePack::_17(17), LifePack::_18(18),
+    LifePack::_19(19), LifePack::_20(20);
+
 const LifePackInfo& LifePack::at(int lives) {
-    static const auto Packs = makeLifePacks(std::make_integer_sequence<int, MaxLives + 1>());
-    return Packs.at(static_cast<std::size_t>(lives));
+    static constexpr std::array Packs{&_0,  &_1,  &_2,  &_3,  &_4,  &_5,  &_6,
+                                      &_7,  &_8,  &_9,  &_10, &_11, &_12, &_13,
+                                      &_14, &_15, &_16, &_17, &_18, &_19, &_20};
+    static_assert(Packs.size() == MaxLives + 1);
+    return *Packs.at(static_cast<std::size_t>(lives));
 }

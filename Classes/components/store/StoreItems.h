@@ -57,7 +57,10 @@ struct ItemPack {
 struct LifePack {
     static constexpr int MaxLives = 20;
 
-    /// The pack of that many lives; that of 0 is not in the catalogue. Throws `std::out_of_range`
-    /// outside 0 to 20.
+    /// By the number of lives; that of 0 is not in the catalogue.
+    static const LifePackInfo _0, _1, _2, _3, _4, _5, _6, _7, _8, _9, _10, _11, _12, _13, _14, _15,
+        _16, _17, _18, _19, _20;
+
+    /// Throws `std::out_of_range` outside 0 to 20.
     static const LifePackInfo& at(int lives);
 };

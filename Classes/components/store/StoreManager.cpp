@@ -23,7 +23,7 @@ StoreManager* StoreManager::getInstance() {
 }
 
 void StoreManager::initialize() {
-    Store::instance().start(GameSettings::get().storeSecret, GameAssets());
+    Store::instance().start(GameSettings::get().storeSecret, *GameAssets::create());
     currencyListener_ = StoreEventDispatcher::getInstance()
                             ->addListener<StoreEventListener::CurrencyBalanceChanged>(
                                 [this](const std::string& itemId, int balance, int) {

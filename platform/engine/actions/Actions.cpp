@@ -2,6 +2,7 @@
 
 #include "engine/actions/Composites.h"
 #include "engine/actions/Move.h"
+#include "engine/core/Guarded.h"
 #include "engine/scene/Node.h"
 
 namespace engine::actions {
@@ -102,7 +103,8 @@ FiniteAction* delay(float duration) {
 }
 
 FiniteAction* call(std::function<void()> function) {
-    return make<Callback>(0.0F, [function = std::move(function)](float) { function(); });
+    // Guarded by itself, because a sequence in its last frame would lose the steps that follow.
+    return make<Callback>(0.0F, [function = std::move(function)](float) { runGuarded(function); });
 }
 
 FiniteAction* callAfter(float duration, std::function<void()> function) {

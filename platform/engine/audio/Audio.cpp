@@ -37,6 +37,13 @@ bool openDevice() {
     return true;
 }
 
+/// Closes the file itself, because the mixer forgets to when the file is too short to be a sound.
+Mix_Chunk* loadEffect(const char* path) {
+    const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> file(SDL_RWFromFile(path, "rb"),
+                                                                  SDL_RWclose);
+    return file ? Mix_LoadWAV_RW(file.get(), /*freesrc=*/0) : nullptr;
+}
+
 } // namespace
 
 /// The sound device and the loaded sounds, which it keeps for the life of the process.
@@ -55,7 +62,7 @@ public:
 
     /// Tunes are decoded while they play; effects are decoded whole. Null on failure.
     Mix_Music* music(const std::string& fileName) { return load(music_, fileName, Mix_LoadMUS); }
-    Mix_Chunk* effect(const std::string& fileName) { return load(effects_, fileName, Mix_LoadWAV); }
+    Mix_Chunk* effect(const std::string& fileName) { return load(effects_, fileName, loadEffect); }
 
 private:
     template <class Sound>

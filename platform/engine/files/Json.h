@@ -8,8 +8,8 @@
 #include <initializer_list>
 #include <stdexcept>
 
-/// What the readers of JSON files share. Everything here throws on a value it cannot accept. Slow to
-/// compile, so for those readers only.
+/// What the readers of JSON files share. Everything here throws on a value it cannot accept. Slow
+/// to compile, so for those readers only.
 namespace engine {
 
 using Json = nlohmann::ordered_json;

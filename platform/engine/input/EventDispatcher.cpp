@@ -79,6 +79,14 @@ void EventDispatcher::removeListenersOf(const Node* node) {
     }
 }
 
+void EventDispatcher::removeCustomListeners(std::string_view name) {
+    if (const auto found = customListeners_.find(name); found != customListeners_.end()) {
+        for (EventListener* listener : ListenerList(found->second)) {
+            removeListener(listener);
+        }
+    }
+}
+
 void EventDispatcher::setPaused(const Node* node, bool paused) {
     for (auto [item, end] = byNode_.equal_range(node); item != end; ++item) {
         item->second->paused_ = paused;
@@ -123,7 +131,7 @@ void EventDispatcher::dispatchCustom(std::string_view name, const std::any& payl
     for (EventListener* listener : ListenerList(found->second)) {
         if (listener->added_ && listener->enabled_) {
             const RefPtr<Node> keptAlive(listener->node_);
-            static_cast<CustomListener*>(listener)->onEvent(payload);
+            runGuarded([&] { static_cast<CustomListener*>(listener)->onEvent(payload); });
         }
     }
 }

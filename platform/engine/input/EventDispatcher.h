@@ -28,6 +28,7 @@ public:
                                       Node* node = nullptr);
     void removeListener(EventListener* listener);
     void removeListenersOf(const Node* node);
+    void removeCustomListeners(std::string_view name);
     /// Silences, or lets hear again, the input listeners that the node has now.
     void setPaused(const Node* node, bool paused);
 

@@ -23,8 +23,8 @@ float ramp(float progress, float length) {
 } // namespace
 
 Particle::Particle(const ParticleEffect& effect, Size cell)
-    : life(effect.life.draw()),
-      position{effect.area.x * (Random::real() - Center.x), effect.area.y * (Random::real() - Center.y)},
+    : life(effect.life.draw()), position{effect.area.x * (Random::real() - Center.x),
+                                         effect.area.y * (Random::real() - Center.y)},
       velocity(drawVelocity(effect)), phase(Random::real(0, FullTurn)), sway(effect.sway.draw()),
       swayRate(effect.swayRate.draw()), flutter(effect.flutter.draw()),
       rotation(effect.rotation.draw()), spin(effect.spin.draw()),
@@ -42,7 +42,8 @@ void Particle::advance(const ParticleEffect& effect, float time) {
 
 Quad Particle::quad(const ParticleEffect& effect, Color4 tint) const {
     const float progress = age / life;
-    const float opacity = alpha * ramp(progress, effect.fadeIn) * ramp(1 - progress, effect.fadeOut);
+    const float opacity =
+        alpha * ramp(progress, effect.fadeIn) * ramp(1 - progress, effect.fadeOut);
     const float cellWidth = 1.0F / static_cast<float>(effect.variants);
     Quad quad = Quad::fromRect({-size.center(), size},
                                {{cellWidth * static_cast<float>(variant), 0}, {cellWidth, 1}},
@@ -51,8 +52,9 @@ Quad Particle::quad(const ParticleEffect& effect, Color4 tint) const {
     const Vec2 swing{sway * std::sin(phase + FullTurn * swayRate * age), 0};
     const float heading = effect.aligned ? -toDegrees(std::atan2(velocity.y, velocity.x)) : 0;
     const float tumble = flutter == 0 ? 1 : std::cos(phase + FullTurn * flutter * age);
-    const Transform placement = Transform::compose(position + swing, heading + rotation + spin * age,
-                                                   Vec2{tumble, 1} * mix(1.0F, endScale, progress));
+    const Transform placement =
+        Transform::compose(position + swing, heading + rotation + spin * age,
+                           Vec2{tumble, 1} * mix(1.0F, endScale, progress));
     for (Vertex* corner : {&quad.bottomLeft, &quad.bottomRight, &quad.topLeft, &quad.topRight}) {
         corner->position = placement.apply(corner->position);
     }

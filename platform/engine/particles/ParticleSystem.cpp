@@ -35,8 +35,13 @@ bool ParticleSystem::init(std::string_view fileName) {
     for (int step = 0; step < PrewarmSteps && effect_->prewarm > 0; ++step) {
         advance(effect_->prewarm / PrewarmSteps);
     }
-    scheduleUpdate();
     return true;
+}
+
+void ParticleSystem::onEnter() {
+    // Not in `init`: a node that is removed and added again has lost its update.
+    scheduleUpdate();
+    Node::onEnter();
 }
 
 std::size_t ParticleSystem::particleCount() const {
@@ -76,7 +81,8 @@ void ParticleSystem::emit(int count, float withinLast) {
     cell.width /= static_cast<float>(effect_->variants);
     for (int born = 0; born < count && particles_.size() < MaxParticles; ++born) {
         Particle particle(*effect_, cell);
-        particle.advance(*effect_, withinLast * static_cast<float>(born) / static_cast<float>(count));
+        particle.advance(*effect_,
+                         withinLast * static_cast<float>(born) / static_cast<float>(count));
         if (particle.isAlive()) {
             particles_.push_back(particle);
         }

@@ -30,6 +30,7 @@ public:
     /// Nothing more will be emitted, and the last particle is gone.
     bool isFinished() const;
 
+    void onEnter() override;
     /// Emits, moves and ages the particles. An override may pass on a scaled time.
     void update(float frameTime) override;
     void draw(Renderer& renderer, const Transform& toWorld) override;

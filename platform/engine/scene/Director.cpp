@@ -16,7 +16,7 @@ namespace {
 void takeOffStage(Scene* scene) {
     if (scene) {
         scene->onExitTransitionDidStart();
-        scene->onExit();
+        runGuarded([scene] { scene->onExit(); });
         scene->cleanup();
     }
 }

@@ -1,6 +1,6 @@
 #include "engine/scene/Node.h"
 
-#include "engine/core/Log.h"
+#include "engine/core/Guarded.h"
 
 #include <algorithm>
 
@@ -121,7 +121,8 @@ void Node::forEachChild(void (*call)(Node&)) {
     // A copy, because the call may add and remove children.
     for (Node* child : std::vector(children_)) {
         if (child->parent_ == this) {
-            call(*child);
+            // One child's failure must not leave its siblings half on stage.
+            runGuarded([&] { call(*child); });
         }
     }
 }

@@ -1,6 +1,6 @@
 #include "engine/scene/TransitionScene.h"
 
-#include "engine/core/Log.h"
+#include "engine/core/Guarded.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/scene/Director.h"
 
@@ -61,13 +61,14 @@ void TransitionScene::setIncomingScene(Scene* scene) {
 
 void TransitionScene::exitOutgoingScene() {
     if (outgoing_ && outgoing_->isRunning()) {
-        outgoing_->onExit();
+        runGuarded([this] { outgoing_->onExit(); });
     }
 }
 
 void TransitionScene::enterIncomingScene() {
     if (incoming_ && !incoming_->isRunning()) {
-        incoming_->onEnter();
+        // Input is off until the transition ends, so it must go on whatever happens.
+        runGuarded([this] { incoming_->onEnter(); });
     }
 }
 

@@ -68,7 +68,8 @@ void TextMesh::draw(Renderer& renderer, const Transform& toWorld, Color4 color, 
 
     Transform placement = toWorld * Transform{{1 / density, 0}, {0, 1 / density}, {}};
     if (keepsPixels(toPixels * placement)) {
-        placement = toPixels.inverse() * Transform{.origin = rounded(toPixels.apply(toWorld.origin))};
+        placement =
+            toPixels.inverse() * Transform{.origin = rounded(toPixels.apply(toWorld.origin))};
     }
     for (const Run& run : runs_) {
         renderer.addQuads(run.quads, {run.texture}, placement, globalZ);

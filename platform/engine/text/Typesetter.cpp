@@ -72,8 +72,8 @@ public:
 
     TypesetText place() const {
         const Size box = this->box();
-        const float top = box.height - (box.height - heightOf(lines_.size())) *
-                                           shareBefore(format_->vertical);
+        const float top =
+            box.height - (box.height - heightOf(lines_.size())) * shareBefore(format_->vertical);
         // Capitals sit in the middle of their line, which is where the eye expects a caption.
         float baseline = top - (LineHeight + font_->capitalHeight()) * fontSize_ / 2;
 

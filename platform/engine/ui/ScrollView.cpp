@@ -44,8 +44,13 @@ bool ScrollView::init() {
     Node* sensor = Node::create();
     addChild(sensor, std::numeric_limits<int>::max());
     listen(*sensor);
-    scheduleUpdate();
     return true;
+}
+
+void ScrollView::onEnter() {
+    // Not in `init`: a node that is removed and added again has lost its update.
+    scheduleUpdate();
+    Node::onEnter();
 }
 
 void ScrollView::listen(Node& sensor) {

@@ -36,6 +36,7 @@ public:
     void setContentOffset(Vec2 offset);
 
     bool letsTouchThrough(Vec2 worldPoint) const override;
+    void onEnter() override;
     void update(float frameTime) override;
     void visit(Renderer& renderer, const Transform& parentToWorld) override;
     void pause() override;

@@ -4,6 +4,7 @@
 #include "engine/core/Scheduler.h"
 #include "engine/core/Text.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 #include "support/EngineTest.h"
 
 #include <SDL.h>
@@ -142,6 +143,20 @@ TEST_F(MainLoopTest, MinimisingCancelsTouchesAndStopsTheFrames) {
     });
     EXPECT_EQ(run(), (Story{"down 10,300", "cancel 10,300", "background", "foreground", "frame",
                             "background"}));
+}
+
+TEST_F(MainLoopTest, BuildingASceneDoesNotCountAsItsTime) {
+    float firstFrameTime = -1;
+    Director::instance().scheduler().post([&] {
+        Scene* scene = Scene::create();
+        scene->schedule("first", Timing::once(0), [&](float time) {
+            firstFrameTime = time;
+            closeWindow();
+        });
+        Director::instance().replaceScene(scene);
+    });
+    run();
+    EXPECT_EQ(firstFrameTime, 0);
 }
 
 } // namespace

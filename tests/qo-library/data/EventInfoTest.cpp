@@ -22,7 +22,10 @@ TEST_F(Events, ReachOnlyTheirOwnSubscribersWithTheVeryArguments) {
     event.dispatch(text, 1);
     namesake.dispatch(text, 100);
     first.reset();
+    namesake.removeListeners();
     event.dispatch(text, 10);
+    event.removeListeners();
+    event.dispatch(text, 1000);
     EXPECT_EQ(total, 12);
 }
 

@@ -120,6 +120,13 @@ TEST_F(Dialogs, CallbacksRunByPriorityAndTheNextActionStartsFirst) {
     EXPECT_EQ(storyOnceSettled(), "1234+a hiding shown-a+b hidden");
 }
 
+TEST_F(Dialogs, ACallbackThatThrowsDoesNotLeaveTheQueueLocked) {
+    open('a')->addOnHideBeganCallback([](auto...) { throw std::runtime_error("broken"); })->hide();
+    open('b');
+    EXPECT_EQ(storyOnceSettled(), "+a-a+b");
+    EXPECT_EQ(support::capturedLog().take("broken"), 1);
+}
+
 TEST_F(Dialogs, HidingTheTopDialogGoesAheadOfLaterActions) {
     open('a');
     manager.hideDialog();

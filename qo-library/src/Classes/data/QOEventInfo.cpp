@@ -19,6 +19,10 @@ engine::EventListener* EventInfoBase::addListenerHelper(Callback callback,
                                                                    node);
 }
 
+void EventInfoBase::removeListeners() const {
+    engine::Director::instance().events().removeCustomListeners(getName());
+}
+
 void EventInfoBase::dispatchHelper(void* data) const {
     engine::Director::instance().events().dispatchCustom(getName(), data);
 }

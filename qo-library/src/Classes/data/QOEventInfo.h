@@ -16,6 +16,9 @@ class EventInfoBase : private NonCopyable, private NonMovable {
 public:
     const std::string& getKey() const { return key_; }
 
+    /// Removes every listener of this event, however it was added.
+    void removeListeners() const;
+
 protected:
     /// Receives the address of one dispatch's packed arguments.
     using Callback = std::function<void(void* data)>;

@@ -27,9 +27,14 @@ void JniDataInfoBase::initialize(const std::string& className) const {
 }
 
 void JniDataInfoBase::initialize(const std::string& className, const std::string& fieldName) const {
+    internalInitialize(className, fieldName);
+    JniDataInfoManager::getInstance().add(this);
+}
+
+void JniDataInfoBase::internalInitialize(const std::string& className,
+                                         const std::string& fieldName) const {
     publishMirror(toString("com/qo/library/DataInfo", 1 + keyArgumentCount_), this, className,
                   fieldName);
-    JniDataInfoManager::getInstance().add(this);
 }
 
 jobject JniDataInfoBase::jniGet(jobjectArray arguments) const {
@@ -39,10 +44,16 @@ jobject JniDataInfoBase::jniGet(jobjectArray arguments) const {
 }
 
 void JniDataInfoBase::jniSet(jobjectArray arguments) const {
+    if (keyArgumentCount_ > 0) {
+        logDebug(__PRETTY_FUNCTION__, " multi-args begin.");
+    }
     const int surplus = countArguments(arguments) - (1 + keyArgumentCount_);
     ENGINE_ASSERT(surplus == 0);
     if (surplus >= 0) {
         internalSetter(arguments);
+    }
+    if (keyArgumentCount_ > 0) {
+        logDebug(__PRETTY_FUNCTION__, " multi-args end.");
     }
 }
 

@@ -31,6 +31,8 @@ protected:
     void trace(const char* operation, const std::string& value) const;
 
 private:
+    void internalInitialize(const std::string& className, const std::string& fieldName) const;
+
     virtual const std::string& getMirroredKey() const = 0;
     virtual jobject internalGetter(jobjectArray arguments) const = 0;
     virtual void internalSetter(jobjectArray arguments) const = 0;

@@ -21,8 +21,13 @@ void JniEventInfoBase::initialize(const std::string& className) const {
 
 void JniEventInfoBase::initialize(const std::string& className,
                                   const std::string& fieldName) const {
-    publishMirror(toString("com/qo/library/EventInfo", argumentCount_), this, className, fieldName);
+    internalInitialize(className, fieldName);
     JniEventInfoManager::getInstance().add(this);
+}
+
+void JniEventInfoBase::internalInitialize(const std::string& className,
+                                          const std::string& fieldName) const {
+    publishMirror(toString("com/qo/library/EventInfo", argumentCount_), this, className, fieldName);
 }
 
 void JniEventInfoBase::jniDispatch(jobjectArray arguments) const {

@@ -26,6 +26,8 @@ protected:
     ~JniEventInfoBase() = default;
 
 private:
+    void internalInitialize(const std::string& className, const std::string& fieldName) const;
+
     virtual const std::string& getMirroredKey() const = 0;
     virtual void internalDispatch(jobjectArray arguments) const = 0;
 

@@ -26,6 +26,9 @@ void downloadImage(const std::string& url, std::function<void(engine::Texture*)>
     }
     engine::httpGet(url,
                     [url, callback = std::move(callback)](const engine::HttpResponse& response) {
+                        if (!callback) {
+                            return;
+                        }
                         const engine::Image* image = decode(response);
                         callback(image ? TextureCache::instance().addImage(*image, url) : nullptr);
                     });

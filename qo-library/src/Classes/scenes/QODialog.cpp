@@ -1,14 +1,15 @@
 #include "scenes/QODialog.h"
 
+#include "engine/core/Guarded.h"
 #include "scenes/QODialogManager.h"
 
 namespace qo {
 namespace {
 
-/// Takes a copy, since a callback may add more.
+/// Takes a copy, since a callback may add more. One that throws must not leave the queue locked.
 void runAll(std::multimap<int, Dialog::Callback> callbacks) {
     for (const auto& [priority, callback] : callbacks) {
-        callback();
+        engine::runGuarded(callback);
     }
 }
 

@@ -30,6 +30,11 @@ TEST_F(Particles, EmitsItsBurstThenItsRateForItsDuration) {
     advance(0.9F);
     EXPECT_EQ(system->particleCount(), 17U);
     EXPECT_FALSE(system->isFinished());
+
+    // It goes on under another parent.
+    const RefPtr kept = system;
+    system->removeFromParent();
+    shown(Node::create())->addChild(system);
     advance(0.7F);
     EXPECT_TRUE(system->isFinished());
 }

@@ -3,6 +3,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/core/Scheduler.h"
 #include "engine/input/EventDispatcher.h"
+#include "engine/scene/FadeTransition.h"
 #include "engine/scene/TransitionScene.h"
 #include "engine/scene/View.h"
 #include "support/EngineTest.h"
@@ -128,8 +129,33 @@ TEST_F(DirectorTest, AnUncaughtExceptionCostsOnlyItsOwnCallback) {
     scene().scheduleOnce("good", 0, [&] { diary += "timer "; });
     director.scheduler().post([] { throw std::runtime_error("broken task"); });
     director.scheduler().post([&] { diary += "task "; });
+    scene().runAction(
+        actions::sequence({actions::call([] { throw std::runtime_error("broken call"); }),
+                           actions::call([&] { director.events().dispatchCustom("news"); })}));
+    director.events().addCustomListener(
+        "news", [](const auto&) { throw std::runtime_error("broken listener"); }, &scene());
+    director.events().addCustomListener(
+        "news", [&](const auto&) { diary += "listener "; }, &scene());
     step();
-    EXPECT_EQ(readDiary(), "timer task ");
+    EXPECT_EQ(readDiary(), "listener timer task ");
+    EXPECT_EQ(support::capturedLog().take("broken"), 4);
+}
+
+TEST_F(DirectorTest, AnExceptionOnEnteringDoesNotStallTheTransition) {
+    struct Faulty : Scene {
+        void onEnter() override {
+            Scene::onEnter();
+            throw std::runtime_error("broken entry");
+        }
+    };
+    const RefPtr<Scene> next = make<Faulty>();
+    next->addChild(make<Faulty>());
+    next->addChild(diarist("sibling"));
+    director.replaceScene(FadeTransition::create(0.5F, next));
+    advance(1);
+    EXPECT_EQ(director.runningScene(), next);
+    EXPECT_TRUE(director.events().isEnabled());
+    EXPECT_EQ(readDiary(), "sibling:enter sibling:ready ");
     EXPECT_EQ(support::capturedLog().take("broken"), 2);
 }
 

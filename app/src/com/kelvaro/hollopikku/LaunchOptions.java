@@ -26,10 +26,17 @@ final class LaunchOptions {
         while (rest.hasNext()) {
             String option = rest.next();
             switch (option) {
-                case "--data" -> options.data = Path.of(valueOf(option, rest)).toAbsolutePath();
-                case "--services" -> options.setServices(Path.of(valueOf(option, rest)));
-                case "--size" -> options.setSize(valueOf(option, rest));
-                default -> throw new IllegalArgumentException("Unknown option " + option);
+                case "--data":
+                    options.data = Path.of(valueOf(option, rest)).toAbsolutePath();
+                    break;
+                case "--services":
+                    options.setServices(Path.of(valueOf(option, rest)));
+                    break;
+                case "--size":
+                    options.setSize(valueOf(option, rest));
+                    break;
+                default:
+                    throw new IllegalArgumentException("Unknown option " + option);
             }
         }
         return options;
@@ -53,42 +60,39 @@ final class LaunchOptions {
     }
 
     private static String valueOf(String option, Iterator<String> rest) {
-        String value = rest.hasNext() ? rest.next() :
-                    "";
-                    if (value.isEmpty()) {
-                        throw new IllegalArgumentException(option + " needs a value");
-                    }
-                    return value;
-            }
-
-            private static Path defaultDataFolder() {
-                Path base = Path.of(System.getenv().getOrDefault("XDG_DATA_HOME", ""));
-                if (!base.isAbsolute()) {
-                    String home =
-                            System.getenv().getOrDefault("HOME", System.getProperty("user.home"));
-                    base = Path.of(home, ".local", "share");
-                }
-                return base.resolve("hollopikku");
-            }
-
-            private void setServices(Path folder) {
-                if (!Files.isDirectory(folder)) {
-                    throw new IllegalArgumentException("--services: there is no folder " + folder);
-                }
-                services = folder.toAbsolutePath();
-            }
-
-            private void setSize(String text) {
-                Matcher sides = Pattern.compile("(\\d{1,5})x(\\d{1,5})").matcher(text);
-                if (!sides.matches()) {
-                    throw new IllegalArgumentException(
-                            "--size needs the form 1136x640, not " + text);
-                }
-                width = Integer.parseInt(sides.group(1));
-                height = Integer.parseInt(sides.group(2));
-                if (Math.min(width, height) < MIN_SIDE || Math.max(width, height) > MAX_SIDE) {
-                    throw new IllegalArgumentException("--size needs sides from " + MIN_SIDE
-                            + " to " + MAX_SIDE + ", not " + text);
-                }
-            }
+        String value = rest.hasNext() ? rest.next() : "";
+        if (value.isEmpty()) {
+            throw new IllegalArgumentException(option + " needs a value");
         }
+        return value;
+    }
+
+    private static Path defaultDataFolder() {
+        Path base = Path.of(System.getenv().getOrDefault("XDG_DATA_HOME", ""));
+        if (!base.isAbsolute()) {
+            String home = System.getenv().getOrDefault("HOME", System.getProperty("user.home"));
+            base = Path.of(home, ".local", "share");
+        }
+        return base.resolve("hollopikku");
+    }
+
+    private void setServices(Path folder) {
+        if (!Files.isDirectory(folder)) {
+            throw new IllegalArgumentException("--services: there is no folder " + folder);
+        }
+        services = folder.toAbsolutePath();
+    }
+
+    private void setSize(String text) {
+        Matcher sides = Pattern.compile("(\\d{1,5})x(\\d{1,5})").matcher(text);
+        if (!sides.matches()) {
+            throw new IllegalArgumentException("--size needs the form 1136x640, not " + text);
+        }
+        width = Integer.parseInt(sides.group(1));
+        height = Integer.parseInt(sides.group(2));
+        if (Math.min(width, height) < MIN_SIDE || Math.max(width, height) > MAX_SIDE) {
+            throw new IllegalArgumentException(
+                    "--size needs sides from " + MIN_SIDE + " to " + MAX_SIDE + ", not " + text);
+        }
+    }
+}
