@@ -152,8 +152,9 @@ TEST(SavedGame, ProgressAndBalancesSurviveBeingKilledWhileSaving) {
     for (int round = 1; round <= Kills; ++round) {
         const pid_t player = launch([round] {
             for (int score = round * 10'000;; ++score) {
-                saveLevelInfo(round, score, 3);
+                // First, so that however slow the machine, the kill comes after a purchase.
                 ItemPack::Bird_7.buy(nullptr);
+                saveLevelInfo(round, score, 3);
             }
         });
         while (getLastLevel() < round) {
