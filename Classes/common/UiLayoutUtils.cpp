@@ -3,6 +3,8 @@
 #include "common/AutoScaleBackground.h"
 #include "common/CheckAllButton.h"
 #include "common/LayoutFile.h"
+#include "common/friends/FriendInfoNode.h"
+#include "common/friends/FriendScrollView.h"
 #include "common/level-dialogs/AnimalAnimation.h"
 #include "common/life-button/LifeButton.h"
 #include "common/life-button/LifeIcon.h"
@@ -28,7 +30,7 @@ layout::LoaderLibrary UiLayoutUtils::newCommonLibrary() {
     library.add("BearSpriteLose", loaderFor<AnimalAnimation>(Bear, Lose));
     library.add("MonkeySpriteWin", loaderFor<AnimalAnimation>(Monkey, Win));
     library.add("MonkeySpriteLose", loaderFor<AnimalAnimation>(Monkey, Lose));
-    // PENDING(FriendInfoNode): library.add("FriendInfoNode", loaderFor<FriendInfoNode>());
-    // PENDING(FriendScrollView): library.add("FriendScrollView", loaderFor<FriendScrollView>());
+    library.add("FriendInfoNode", loaderFor<FriendInfoNode>());
+    library.add("FriendScrollView", loaderFor<FriendScrollView>());
     return library;
 }
