@@ -95,6 +95,14 @@ std::uint64_t LHMillisecondNow() {
     return std::chrono::duration_cast<std::chrono::milliseconds>(sinceEpoch).count();
 }
 
+float progressSince(std::uint64_t startMilliseconds, float durationMilliseconds) {
+    if (durationMilliseconds <= 0) {
+        return 1;
+    }
+    const auto elapsed = static_cast<std::int64_t>(LHMillisecondNow() - startMilliseconds);
+    return std::clamp(static_cast<float>(elapsed) / durationMilliseconds, 0.0F, 1.0F);
+}
+
 void logError(std::string_view text) {
     log::error(LogTag, text);
 }

@@ -37,6 +37,8 @@ std::uint8_t truncateToByte(float value);
 float LHRandomFloat(float low, float high);
 /// The wall clock.
 std::uint64_t LHMillisecondNow();
+/// How much of a duration has passed on the wall clock, from 0 to 1; all of one that takes no time.
+float progressSince(std::uint64_t startMilliseconds, float durationMilliseconds);
 
 /// A problem that makes a level, or a file that it names, unusable.
 void logError(std::string_view text);

@@ -1,5 +1,7 @@
 #include "base/LHUtils.h"
 #include "engine/core/Text.h"
+#include "joints/LHPlainJointNodes.h"
+#include "joints/LHRopeJointNode.h"
 #include "nodes/LHAsset.h"
 #include "nodes/LHLayerNode.h"
 #include "nodes/LHNode.h"
@@ -13,12 +15,9 @@ using namespace engine;
 
 namespace {
 
-enum class Loading { AtOnce, Late };
-
 struct NodeType {
     std::string_view name;
     Node* (*create)(const LHDictionary& entry, Node* parent);
-    Loading loading = Loading::AtOnce;
 };
 
 template <class T>
@@ -34,7 +33,14 @@ constexpr NodeType NodeTypes[] = {
     {"LHNode", load<LHNode>},
     {"LHAsset", load<LHAsset>},
     // PENDING(LHShape): rows for bones, camera, bezier, shape, parallax, water and gravity area
-    // PENDING(LHJointsProtocol): rows such as {"LHRopeJoint", load<LHRopeJointNode>, Loading::Late}
+    {"LHRopeJoint", load<LHRopeJointNode>},
+    {"LHRevoluteJoint", load<LHRevoluteJointNode>},
+    {"LHDistanceJoint", load<LHDistanceJointNode>},
+    {"LHWeldJoint", load<LHWeldJointNode>},
+    {"LHPrismaticJoint", load<LHPrismaticJointNode>},
+    {"LHWheelJoint", load<LHWheelJointNode>},
+    {"LHPulleyJoint", load<LHPulleyJointNode>},
+    {"LHGearJoint", load<LHGearJointNode>},
 };
 
 /// The game's own creation function for the entry; empty when it asks for none or gets none.
@@ -72,7 +78,7 @@ Node* LHNodeProtocol::createLHNodeWithDictionary(const LHDictionary& entry, Node
     }
 
     Node* node = subclass ? subclass(entry, parent) : type->create(entry, parent);
-    if (node && isKnown && type->loading == Loading::Late) {
+    if (dynamic_cast<LHJointsProtocol*>(node)) {
         scene->addLateLoadingNode(node);
         return subclass ? node : nullptr;
     }

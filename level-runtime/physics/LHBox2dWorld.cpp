@@ -3,11 +3,13 @@
 #include "physics/LHPhysicsProtocol.h"
 
 #include <box2d/b2_fixture.h>
-#include <box2d/b2_joint.h>
+#include <box2d/b2_gear_joint.h>
 
 using namespace engine;
 
-LHBox2dWorld::LHBox2dWorld() : b2World(b2Vec2_zero) {}
+LHBox2dWorld::LHBox2dWorld() : b2World(b2Vec2_zero) {
+    SetDestructionListener(this);
+}
 
 void LHBox2dWorld::advance(float seconds, int velocityIterations, int positionIterations) {
     // Any change of a body's type or fixtures since the last step has reset its mass.
@@ -15,6 +17,9 @@ void LHBox2dWorld::advance(float seconds, int velocityIterations, int positionIt
         ensureMass(*body);
     }
     Step(seconds, velocityIterations, positionIterations);
+    for (LHJointHandle& joint : std::exchange(jointsWaitingForRemoval_, {})) {
+        joint.destroy();
+    }
     for (b2Body* body : std::exchange(waitingForRemoval_, {})) {
         removeBody(*body);
     }
@@ -26,7 +31,42 @@ void LHBox2dWorld::removeBody(b2Body& body) {
         return;
     }
     removeJointNodesOf(body);
+    // Box2D would take the remaining joints along itself, but leave the gears over them behind.
+    while (b2JointEdge* edge = body.GetJointList()) {
+        removeJoint(*edge->joint);
+    }
     DestroyBody(&body);
+}
+
+LHJointHandle LHBox2dWorld::addJoint(const b2JointDef& definition) {
+    if (IsLocked() || definition.bodyA == definition.bodyB) {
+        return {};
+    }
+    b2Joint* joint = CreateJoint(&definition);
+    return LHJointHandle(handleTargets_[joint] = std::make_shared<b2Joint*>(joint));
+}
+
+void LHBox2dWorld::removeJoint(b2Joint& joint) {
+    if (IsLocked()) {
+        joint.GetUserData().pointer = 0;
+        jointsWaitingForRemoval_.emplace_back(handleTargets_.at(&joint));
+        return;
+    }
+    while (b2Joint* gear = findGearOver(joint)) {
+        removeJoint(*gear);
+    }
+    handleTargets_.erase(&joint);
+    DestroyJoint(&joint);
+}
+
+b2Joint* LHBox2dWorld::findGearOver(const b2Joint& joint) {
+    for (b2Joint* other = GetJointList(); other; other = other->GetNext()) {
+        auto* gear = other->GetType() == e_gearJoint ? static_cast<b2GearJoint*>(other) : nullptr;
+        if (gear && (gear->GetJoint1() == &joint || gear->GetJoint2() == &joint)) {
+            return gear;
+        }
+    }
+    return nullptr;
 }
 
 void LHBox2dWorld::ensureMass(b2Body& body) {

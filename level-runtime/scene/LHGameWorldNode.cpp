@@ -11,6 +11,11 @@ LHGameWorldNode* LHGameWorldNode::nodeWithDictionary(const LHDictionary& entry, 
     return loadLevelNode<LHGameWorldNode>(entry, parent);
 }
 
+LHGameWorldNode* LHGameWorldNode::of(const Node* node) {
+    const LHScene* scene = LHScene::of(node);
+    return scene ? scene->getGameWorldNode() : nullptr;
+}
+
 LHGameWorldNode::LHGameWorldNode() : box2dWorld_(std::make_unique<LHBox2dWorld>()) {}
 
 LHGameWorldNode::~LHGameWorldNode() {

@@ -26,6 +26,8 @@ public:
     };
 
     static LHGameWorldNode* nodeWithDictionary(const LHDictionary& entry, engine::Node* parent);
+    /// The game world of the level that the node is in; null when it is in none.
+    static LHGameWorldNode* of(const engine::Node* node);
     LHGameWorldNode();
     ~LHGameWorldNode() override;
 

@@ -151,6 +151,7 @@ private:
 
     bool loadDevices(const LHDictionary& level);
     void loadStage(const LHDictionary& level, const std::string& path);
+    void cutRopesTo(engine::Vec2 swipeEnd);
     std::optional<engine::Rect> rectForThisScreen(const LHDictionary& rectsByScreen) const;
 
     std::vector<LHDevice> devices_;
@@ -168,4 +169,5 @@ private:
     std::unique_ptr<LHBox2dCollisionHandling> collisionHandling_;
 
     engine::WeakPtr<engine::EventListener> touchListener_;
+    engine::Vec2 ropeCutStartPoint_;
 };

@@ -1,5 +1,6 @@
 #include "engine/input/EventDispatcher.h"
 #include "engine/scene/Director.h"
+#include "joints/LHRopeJointNode.h"
 #include "scene/LHScene.h"
 
 using namespace engine;
@@ -25,7 +26,7 @@ void LHScene::onExit() {
 
 void LHScene::onTouchesBegan(const Touches& touches, Event* event) {
     if (!touches.empty()) {
-        // PENDING(LHRopeJointNode): keep the first touch's location as the start of the swipe
+        ropeCutStartPoint_ = touches.front()->location();
         onTouchBegan(touches.front(), event);
     }
 }
@@ -39,7 +40,7 @@ void LHScene::onTouchesMoved(const Touches& touches, Event* event) {
 
 void LHScene::onTouchesEnded(const Touches& touches, Event* event) {
     if (!touches.empty()) {
-        // PENDING(LHRopeJointNode): cutWithLineFromPointA(start, end) on each rope that canBeCut()
+        cutRopesTo(touches.front()->location());
         onTouchEnded(touches.front(), event);
     }
 }
@@ -47,5 +48,15 @@ void LHScene::onTouchesEnded(const Touches& touches, Event* event) {
 void LHScene::onTouchesCancelled(const Touches& touches, Event* event) {
     if (!touches.empty()) {
         onTouchCancelled(touches.front(), event);
+    }
+}
+
+void LHScene::cutRopesTo(Vec2 swipeEnd) {
+    // The ropes are held, because the hook of one cut may remove the others.
+    const std::vector<LHRopeJointNode*> ropes = getChildrenOfType<LHRopeJointNode>();
+    for (const auto& rope : std::vector<RefPtr<LHRopeJointNode>>(ropes.begin(), ropes.end())) {
+        if (rope->canBeCut()) {
+            rope->cutWithLineFromPointA(ropeCutStartPoint_, swipeEnd);
+        }
     }
 }
