@@ -1,6 +1,8 @@
 #include "GameApplication.h"
 
 #include "Config.h"
+#include "services/ads/VideoUtils.h"
+#include "services/PlatformAgent.h"
 #include "components/PreferenceKeys.h"
 #include "components/store/StoreManager.h"
 #include "engine/audio/Audio.h"
@@ -91,8 +93,8 @@ bool GameApplication::onStart() {
     countLaunch();
     preferences::key::LookAtMode.set(LookAtLevel::Next);
     // PENDING(AndroidSplashScene): director.replaceScene(AndroidSplashScene::openScene());
-    // PENDING(VideoUtils): VideoUtils::getInstance();
-    // PENDING(PlatformAgent): PlatformAgent::getInstance();
+    VideoUtils::getInstance();
+    PlatformAgent::getInstance();
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "GameApplication.h"
 #include "JniItem.h"
+#include "plugins/JavaObject.h"
 #include "bridge/QOJniUtils.h"
 #include "components/PreferenceKeys.h"
 #include "desktop/LibraryEntry.h"
@@ -46,7 +47,7 @@ void androidAppInit(JNIEnv* env) {
 
     JavaVM* vm = nullptr;
     env->GetJavaVM(&vm);
-    // PENDING(plug-in framework): give it `vm`, if it needs one
+    plugins::setJavaVm(vm);
     qo::JniUtils::init(vm, env);
 
     JniItem::getInstance().init();

@@ -1,14 +1,14 @@
 #include "components/AudioDelegate.h"
 
 #include "components/AudioManager.h"
+#include "common/Click.h"
+#include "services/GoogleAnalyticsWrapper.h"
 
 namespace {
 
-void announceToggle([[maybe_unused]] const char* label) {
-    // PENDING(GoogleAnalyticsWrapper):
-    // kq::GoogleAnalyticsWrapper::getInstance()->trackEvent("Audio", "Toggle", label, -1); and drop
-    // [[maybe_unused]]
-    AudioManager::getInstance()->playSfx(SfxInfo::ButtonClick);
+void announceToggle(const char* label) {
+    kq::GoogleAnalyticsWrapper::getInstance()->trackEvent("Audio", "Toggle", label);
+    click();
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "components/GPreferences.h"
 
 #include "components/PreferenceKeys.h"
+#include "services/PlatformAgent.h"
 #include "components/SavedGameFile.h"
 #include "engine/core/Log.h"
 
@@ -75,7 +76,7 @@ ValueMap getGameData() {
 }
 
 void saveGameData(ValueMap& data) {
-    // PENDING(PlatformAgent): data[VersionCode] = PlatformAgent::getInstance()->getVersionCode();
+    data[VersionCode] = PlatformAgent::getInstance()->getVersionCode();
     file().write(data);
 }
 

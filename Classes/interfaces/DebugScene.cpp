@@ -2,6 +2,7 @@
 
 #include "common/LayoutFile.h"
 #include "components/GPreferences.h"
+#include "services/GoogleAnalyticsWrapper.h"
 #include "components/store/StoreItems.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/FadeTransition.h"
@@ -35,8 +36,7 @@ void DebugScene::openScene() {
 
 void DebugScene::onEnter() {
     Node::onEnter();
-    // PENDING(GoogleAnalyticsWrapper):
-    // kq::GoogleAnalyticsWrapper::getInstance()->trackScreen("Debug scene");
+    kq::GoogleAnalyticsWrapper::getInstance()->trackScreen("Debug scene");
     updateButtons();
 }
 

@@ -1,6 +1,7 @@
 #include "utils/ProjectUtils.h"
 
 #include "bridge/QOJniCall.h"
+#include "services/PlatformAgent.h"
 #include "engine/scene/Director.h"
 
 bool ProjectUtils::isNetworkAvailable() {
@@ -12,6 +13,6 @@ std::string ProjectUtils::getUniqueIdDevice() {
 }
 
 void ProjectUtils::finishActivity() {
-    // PENDING(PlatformAgent): PlatformAgent::getInstance()->finishActivity();
+    PlatformAgent::getInstance()->finishActivity();
     engine::Director::instance().end();
 }

@@ -1,6 +1,7 @@
 #include "components/store/StoreManager.h"
 
 #include "GameSettings.h"
+#include "services/AchievementManager.h"
 #include "common/life-button/LifeManager.h"
 #include "components/store/GameAssets.h"
 #include "components/store/StoreItems.h"
@@ -75,8 +76,7 @@ void StoreManager::reset() const {
 
 void StoreManager::onCurrencyBalanceChanged(const std::string& itemId, int balance) const {
     if (itemId == Item::Gem.getItemId() && balance >= MillionaireGems) {
-        // PENDING(AchievementManager):
-        // AchievementManager::getInstance()->unlockAchievement(achievement::millionaire);
+        AchievementManager::getInstance()->unlockAchievement(achievement::millionaire);
     }
 }
 

@@ -13,6 +13,13 @@ public final class AppActivity {
 
     private AppActivity() {}
 
+    /** Starts the managers, once the library is loaded. */
+    static void onCreate() {
+        new UnityAdsManager().setInstance();
+        new GameServicesUtils().setInstance();
+        FacebookManager.restoreLogin();
+    }
+
     /** A random identifier, which is kept in the data folder and says nothing about the machine. */
     public static synchronized String getUniqueIdDevice() {
         if (deviceId == null) {

@@ -1,5 +1,7 @@
 package com.kelvaro.hollopikku;
 
+import com.kelvaro.services.ServicesFolder;
+import com.kelvaro.services.Worker;
 import java.io.IOException;
 import java.nio.charset.StandardCharsets;
 import java.nio.file.Files;
@@ -9,23 +11,23 @@ public final class Launcher {
     /** The system property that names the folder of the saved game. */
     public static final String DATA_PROPERTY = "hollopikku.data";
 
-    /** The system property that names the services folder; not set when the device is offline. */
-    public static final String SERVICES_PROPERTY = "hollopikku.services";
-
     private static final String TITLE = "Hollo Pikku";
     private static final int EXIT_FAILURE = 1;
     private static final int EXIT_BAD_OPTION = 2;
 
     private Launcher() {}
 
-    public static void main(String[] arguments) {
+    public static void main(String[] arguments) throws InterruptedException {
+        int status = launch(arguments);
+        Worker.finishAll();
         // The managers' threads must not keep the process alive once the window is closed.
-        System.exit(launch(arguments));
+        System.exit(status);
     }
 
-    /** Loads the library, whose load hook binds the Java classes that it mirrors. */
+    /** Loads the library, whose load hook binds the Java classes that it mirrors, and starts the managers. */
     public static void loadLibrary() {
         System.loadLibrary("hollopikku");
+        AppActivity.onCreate();
     }
 
     private static int launch(String[] arguments) {
@@ -45,7 +47,7 @@ public final class Launcher {
         }
         System.setProperty(DATA_PROPERTY, options.data().toString());
         if (options.services() != null) {
-            System.setProperty(SERVICES_PROPERTY, options.services().toString());
+            System.setProperty(ServicesFolder.PROPERTY, options.services().toString());
         }
 
         loadLibrary();

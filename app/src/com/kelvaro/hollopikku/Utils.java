@@ -1,5 +1,7 @@
 package com.kelvaro.hollopikku;
 
+import com.kelvaro.services.ServicesFolder;
+
 /**
  * The network test, and balances by item id. The natives are meant for the engine thread: on
  * another they work but are reported, so the managers' threads use {@link Item}.
@@ -9,7 +11,7 @@ public final class Utils {
 
     /** The device is online when there is a folder that stands for the outside services. */
     public static boolean isNetworkAvailable() {
-        return System.getProperty(Launcher.SERVICES_PROPERTY) != null;
+        return ServicesFolder.isOnline();
     }
 
     public static native boolean hasUnlimitedLives();

@@ -1,0 +1,54 @@
+#include "services/FacebookDelegate.h"
+
+#include "common/Click.h"
+#include "services/Facebook.h"
+#include "services/GoogleAnalyticsWrapper.h"
+#include "services/ServiceDialogs.h"
+
+constexpr const char* Category = "Facebook";
+
+void FacebookDelegate::pressedFacebook() {
+    addFacebookListeners();
+    if (facebook::isLoggedIn()) {
+        click(Category, "Logout button");
+        serviceDialogs::showBusyOverlay(facebook::logOut);
+    } else {
+        click(Category, "Login button");
+        serviceDialogs::showBusyOverlay();
+        facebook::logIn();
+    }
+}
+
+void FacebookDelegate::addFacebookListeners() {
+    using namespace facebook::event;
+    auto& listeners = facebookListeners_;
+    listeners.push_back(LogInSuccessNewUser.subscribe([this] { onFacebookLoginSucceed(); }));
+    listeners.push_back(LogInSuccess.subscribe([this] { onFacebookLoginSucceed(); }));
+    listeners.push_back(LogInCancel.subscribe([this] { onFacebookLoginCanceled(); }));
+    listeners.push_back(LogInFail.subscribe([this] { onFacebookLoginFailed(); }));
+    listeners.push_back(LogOut.subscribe([this] { onFacebookLogoutFinished(); }));
+}
+
+void FacebookDelegate::onFacebookLoginSucceed() {
+    finishFacebookRequest("Login", "Success", "Connected to Facebook");
+    updateFacebookIcon();
+}
+
+void FacebookDelegate::onFacebookLoginFailed() {
+    finishFacebookRequest("Login", "Fail", "Failed to connect to Facebook");
+}
+
+void FacebookDelegate::onFacebookLoginCanceled() {
+    finishFacebookRequest("Login", "Cancel", "Cancelled connecting to Facebook");
+}
+
+void FacebookDelegate::onFacebookLogoutFinished() {
+    finishFacebookRequest("Logout", "", "Disconnected to Facebook");
+    updateFacebookIcon();
+}
+
+void FacebookDelegate::finishFacebookRequest(const char* action, const char* label, const char* message) {
+    kq::GoogleAnalyticsWrapper::getInstance()->trackEvent(Category, action, label);
+    removeFacebookListeners();
+    serviceDialogs::showOutcome(message);
+}
