@@ -16,12 +16,11 @@ constexpr int StarsPerLevel = 3;
 
 void reachEveryLevel() {
     engine::ValueMap levels;
-    for (const Episode& episode : Episode::List) {
-        for (int level = episode.getFirstLevel(); level <= episode.getLastLevel(); ++level) {
-            levels[std::to_string(level)] = engine::ValueMap{{"score", 1}, {"bonus", 0}};
-        }
+    for (int level = 1; level <= Episode::TotalLevels; ++level) {
+        levels[std::to_string(level)] = engine::ValueMap{{"score", 1}, {"bonus", 0}};
     }
-    preferences::saveGameData({{"levels", levels}});
+    engine::ValueMap data{{"levels", levels}};
+    preferences::saveGameData(data);
 }
 
 GameScene& loaded(GameScene* scene) {
@@ -50,8 +49,8 @@ GameScene& Table::open(int level) {
 }
 
 GameScene& Table::openWithTutorials(int level) {
-    preferences::key::GivePowerUpItem.set(false, GameState::Tutorial::PowerUpBird.get());
-    preferences::key::GivePowerUpItem.set(false, GameState::Tutorial::PowerUpHammer.get());
+    preferences::key::GivePowerUpItem.set(false, GameState::Tutorial::PowerUpBird);
+    preferences::key::GivePowerUpItem.set(false, GameState::Tutorial::PowerUpHammer);
     return loaded(player_.open(level, true));
 }
 

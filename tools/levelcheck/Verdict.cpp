@@ -36,7 +36,8 @@ Verdict Verdict::unpack(const std::string& text) {
 bool reportSeasons(const std::vector<Verdict>& verdicts, int firstLevel) {
     bool allKeepTheLimits = true;
     for (const Episode& season : Episode::List) {
-        const int first = std::max(season.getFirstLevel(), FirstPuzzle) - firstLevel;
+        const int opening = season.getLastLevel() - Episode::LevelsPerEpisode + 1;
+        const int first = std::max(opening, FirstPuzzle) - firstLevel;
         const int count = season.getLastLevel() - firstLevel - first + 1;
         if (first < 0 || first + count > std::ssize(verdicts)) {
             continue;

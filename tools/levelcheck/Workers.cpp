@@ -79,7 +79,8 @@ runInWorkers(int jobCount, const std::function<void(const NextJob&, const Finish
             results[job] = board->results.at(job).data();
         }
     }
-    if (workerFailed && std::ranges::count(results, std::nullopt) == 0) {
+    if (workerFailed &&
+        std::ranges::all_of(results, [](auto& result) { return result.has_value(); })) {
         throw std::runtime_error("a worker failed as it ended");
     }
     return results;

@@ -10,7 +10,6 @@
 namespace levelcheck {
 namespace {
 
-constexpr int LevelCount = 144;
 constexpr float LoadSeconds = 10;
 constexpr int UsageStatus = 2;
 
@@ -30,7 +29,7 @@ using Arguments = std::vector<std::string>;
 
 struct Range {
     int first = 1;
-    int last = LevelCount;
+    int last = Episode::TotalLevels;
 
     int count() const { return last - first + 1; }
 };
@@ -40,7 +39,8 @@ std::optional<Range> parseRange(const Arguments& arguments) {
     for (const std::string& text : arguments) {
         int level = 0;
         const char* end = text.data() + text.size();
-        if (std::from_chars(text.data(), end, level).ptr != end || level < 1 || level > LevelCount) {
+        if (std::from_chars(text.data(), end, level).ptr != end || level < 1 ||
+            level > Episode::TotalLevels) {
             return std::nullopt;
         }
         levels.push_back(level);

@@ -1,0 +1,291 @@
+#include "interfaces/game-scene/play/ContactRules.h"
+
+#include "animation/LHAnimation.h"
+#include "components/AudioManager.h"
+#include "engine/core/Log.h"
+#include "interfaces/game-scene/GameUtils.h"
+#include "interfaces/game-scene/objects/Matcher.h"
+#include "interfaces/game-scene/objects/Platform.h"
+#include "interfaces/game-scene/play/Effects.h"
+#include "interfaces/game-scene/play/LevelTags.h"
+#include "interfaces/game-scene/play/Surfaces.h"
+#include "interfaces/game-scene/scenes/GameScene.h"
+#include "nodes/LHAsset.h"
+#include "physics/LHContactInfo.h"
+#include "properties/LHUserProperties.h"
+#include "scene/LHGameWorldNode.h"
+#include "services/AchievementManager.h"
+#include "utils/SkeletonUtils.h"
+
+#include <box2d/b2_body.h>
+#include <box2d/b2_fixture.h>
+
+#include <array>
+#include <optional>
+
+#include <algorithm>
+
+using engine::Node;
+using engine::RefPtr;
+
+namespace {
+
+constexpr float MinBalloonImpulse = 0.05F;
+
+/// What waits for a carried animal to land, in the order in which it then takes effect.
+constexpr std::array KeptTags{tags::Key, tags::Spinner, tags::Bubble};
+
+/// The sprites of a contact, held while a rule takes them out of the level.
+struct Pair {
+    RefPtr<LHSprite> first;
+    RefPtr<LHSprite> second;
+
+    /// Whether either carries the tag. That one is then `first`; of two, the former `second`.
+    bool leadWith(std::string_view tag) {
+        if (second->containsTag(tag)) {
+            std::swap(first, second);
+        }
+        return first->containsTag(tag);
+    }
+};
+
+std::optional<Pair> spritesOf(const LHContactInfo& contact) {
+    Pair pair{dynamic_cast<LHSprite*>(contact.nodeA), dynamic_cast<LHSprite*>(contact.nodeB)};
+    if (!pair.first || !pair.second) {
+        return std::nullopt;
+    }
+    ENGINE_ASSERT(!pair.first->getTags().empty());
+    ENGINE_ASSERT(!pair.second->getTags().empty());
+    return pair;
+}
+
+Matcher* asMatcher(LHSprite* sprite) {
+    auto* matcher = dynamic_cast<Matcher*>(sprite);
+    ENGINE_ASSERT(matcher);
+    return matcher;
+}
+
+bool isSolid(LHSprite& sprite) {
+    const b2Body* body = sprite.getBody();
+    return body && body->GetFixtureList() && !body->GetFixtureList()->IsSensor();
+}
+
+void play(const SfxInfo& effect) {
+    AudioManager::getInstance()->playSfx(effect);
+}
+
+/// Plays the object's first animation, or else sets it turning.
+void switchOn(Node& object) {
+    auto* animated = dynamic_cast<LHNodeAnimationProtocol*>(&object);
+    const LHNodeProtocol* levelNode = LHNodeProtocol::LHGetNodeProtocol(&object);
+    if (!ENGINE_ASSERT(animated && levelNode)) {
+        return;
+    }
+    if (!animated->getAnimations().empty()) {
+        LHAnimation& animation = *animated->getAnimations().front();
+        animation.restart();
+        animation.setActive(true);
+    } else if (auto* wheel = levelNode->getUserPropertyAs<LHWheelInfo>(); ENGINE_ASSERT(wheel)) {
+        wheel->spin = true;
+    }
+}
+
+void startPlatform(const LHKeyForPlatformInfo* info) {
+    auto* platform = info ? dynamic_cast<Platform*>(info->getPlatform()) : nullptr;
+    if (!ENGINE_ASSERT(platform)) {
+        return;
+    }
+    const auto addMarker = [platform](engine::Vec2 offset) {
+        Node* marker = Node::create();
+        marker->setPosition(platform->position() + offset);
+        platform->parent()->addChild(marker);
+        return marker;
+    };
+    platform->setInfo(addMarker({}), addMarker({info->deltaX, info->deltaY}),
+                      Platform::legsFromLoop(info->loop), info->duration);
+}
+
+void countMeal(const std::string& meal) {
+    if (meal == "bear-fish" || meal == "bear-honey") {
+        AchievementManager::getInstance()->increaseCounter(achievement::food_taster, 1);
+    } else if (meal == "monkey-apple" || meal == "monkey-banana" || meal == "monkey-pear") {
+        AchievementManager::getInstance()->increaseCounter(achievement::fruit_taster, 1);
+    }
+}
+
+} // namespace
+
+void ContactRules::didBeginContact(const LHContactInfo& contact) {
+    std::optional<Pair> pair = spritesOf(contact);
+    if (!pair) {
+        return;
+    }
+    if (pair->leadWith(tags::Ice)) {
+        if (isSolid(*pair->second)) {
+            icePlatformCollision(*pair->first);
+        }
+    } else if (pair->leadWith(tags::Balloon)) {
+        if (isSolid(*pair->second)) {
+            balloonCollision(*pair->first, contact.impulse);
+        }
+    } else if (pair->leadWith(tags::Animal)) {
+        if (Matcher* animal = asMatcher(pair->first)) {
+            animalCollision(*animal, *pair->second, contact.contact);
+        }
+    }
+}
+
+void ContactRules::didEndContact(const LHContactInfo& contact) {
+    std::optional<Pair> pair = spritesOf(contact);
+    Matcher* animal = pair && pair->leadWith(tags::Animal) ? asMatcher(pair->first) : nullptr;
+    if (!animal) {
+        return;
+    }
+    if (!animal->isActive()) {
+        std::erase_if(keptContacts_, [&](const KeptContact& kept) {
+            return kept.animal == animal && kept.item == pair->second.get() &&
+                   kept.identity == contact.contact;
+        });
+    } else if (pair->second->containsTag(tags::Bubble)) {
+        animalEndBubbleCollision(*animal, *pair->second);
+    }
+}
+
+void ContactRules::onDoneFlying(Matcher& animal) {
+    std::vector<engine::WeakPtr<LHSprite>> items;
+    std::erase_if(keptContacts_, [&](const KeptContact& kept) {
+        if (kept.animal != &animal) {
+            return false;
+        }
+        items.push_back(kept.item);
+        return true;
+    });
+    for (const char* tag : KeptTags) {
+        for (const auto& kept : items) {
+            const RefPtr<LHSprite> item = kept.get();
+            if (item && item->isRunning() && item->containsTag(tag)) {
+                activeAnimalCollision(animal, *item);
+            }
+        }
+    }
+}
+
+void ContactRules::animalCollision(Matcher& animal, LHSprite& other, const b2Contact* identity) {
+    const auto isOnOther = [&other](const char* tag) { return other.containsTag(tag); };
+    if (other.containsTag(tags::Star)) {
+        animalStarCollision(other);
+    } else if (animal.isActive()) {
+        activeAnimalCollision(animal, other);
+    } else if (std::ranges::any_of(KeptTags, isOnOther)) {
+        keptContacts_.push_back({&animal, &other, identity});
+    }
+}
+
+void ContactRules::activeAnimalCollision(Matcher& animal, LHSprite& other) {
+    if (other.containsTag(tags::Food)) {
+        if (Matcher* food = asMatcher(&other)) {
+            animalFoodCollision(animal, *food);
+        }
+    } else if (other.containsTag(tags::Bubble)) {
+        animalBeginBubbleCollision(animal, other);
+    } else if (other.containsTag(tags::Lava)) {
+        animalLavaCollision(animal);
+    } else if (other.containsTag(tags::Key)) {
+        animalKeyCollision(other);
+    } else if (other.containsTag(tags::Spinner)) {
+        animalSpinnerCollision(animal, other);
+    } else if (other.containsTag(tags::Hole) && !animal.isInHole()) {
+        animalHoleCollision(animal, other);
+    }
+}
+
+void ContactRules::icePlatformCollision(LHSprite& ice) {
+    ice.setTags({tags::BrokenIce});
+    surfaces::breakIce(scene_, ice);
+}
+
+void ContactRules::balloonCollision(LHSprite& segment, float impulse) {
+    if (impulse >= MinBalloonImpulse && surfaces::bounceBalloon(scene_, *segment.parent())) {
+        play(SfxInfo::Balloon);
+        AchievementManager::getInstance()->increaseCounter(achievement::jumper, 1);
+    }
+}
+
+void ContactRules::animalStarCollision(LHSprite& star) {
+    scene_.increaseBonusScore();
+    const Node& world = *scene_.getGameWorldNode();
+    effects::burst(scene_, "star-sparkle.plist", GameUtils::positionIn(world, star),
+                   GameUtils::parentScaleIn(world, star));
+    star.removeFromParent();
+}
+
+void ContactRules::animalFoodCollision(Matcher& animal, Matcher& food) {
+    if (food.name() == "honey") {
+        // Any animal scares the bees away.
+        food.removeAllChildren();
+    }
+    if (animal.getMatcherType() != food.getMatcherType()) {
+        return;
+    }
+    play(SfxInfo::AnimalTouchFood);
+    const std::string meal = animal.name() + "-" + food.name();
+    countMeal(meal);
+
+    Node& place = *animal.parent();
+    auto* eating = SkeletonUtils::create("touching-food/monkey-bear");
+    eating->setSkin(meal);
+    eating->setPosition(animal.position());
+    eating->setFlippedX(GameUtils::positionIn(place, food).x > animal.position().x);
+    place.addChild(eating, animal.localZ());
+
+    Roster& roster = scene_.getRoster();
+    roster.beginMeal(&animal, &food);
+    effects::playOnce(scene_, eating, "Eat", [&roster] { roster.endMeal(); });
+    scene_.onAnimalOutOfPlay(animal);
+    animal.match();
+    food.match();
+}
+
+void ContactRules::animalBeginBubbleCollision(Matcher& animal, LHSprite& bubble) {
+    animal.touchBubble(&bubble);
+    AchievementManager::getInstance()->increaseCounter(achievement::bubble_up, 1);
+}
+
+void ContactRules::animalEndBubbleCollision(Matcher& animal, LHSprite& bubble) {
+    animal.missBubble(&bubble);
+}
+
+void ContactRules::animalLavaCollision(Matcher& animal) {
+    play(SfxInfo::AnimalBurn);
+    animal.touchLava();
+    scene_.onAnimalOutOfPlay(animal);
+    AchievementManager::getInstance()->increaseCounter(achievement::hot_girl, 1);
+}
+
+void ContactRules::animalKeyCollision(LHSprite& key) {
+    play(SfxInfo::AnimalTouchItem);
+    if (const auto* info = key.getUserPropertyAs<LHKeyInfo>()) {
+        for (Node* object : {info->getObject1(), info->getObject2()}) {
+            if (object) {
+                switchOn(*object);
+            }
+        }
+    } else {
+        startPlatform(key.getUserPropertyAs<LHKeyForPlatformInfo>());
+    }
+    key.removeFromParent();
+    AchievementManager::getInstance()->increaseCounter(achievement::controller, 1);
+}
+
+void ContactRules::animalSpinnerCollision(Matcher& animal, LHSprite& spinner) {
+    animal.applySpinner(spinner.getUserPropertyAs<LHSpinnerInfo>());
+    spinner.removeFromParent();
+    play(SfxInfo::AnimalTouchItem);
+    AchievementManager::getInstance()->increaseCounter(achievement::roller, 1);
+}
+
+void ContactRules::animalHoleCollision(Matcher& animal, LHSprite& hole) {
+    play(SfxInfo::MagicHole);
+    animal.touchHole(dynamic_cast<LHAsset*>(hole.parent()));
+    AchievementManager::getInstance()->increaseCounter(achievement::wizard, 1);
+}

@@ -1,0 +1,114 @@
+#include "interfaces/game-scene/play/Surfaces.h"
+
+#include "components/AudioManager.h"
+#include "engine/actions/Actions.h"
+#include "interfaces/game-scene/GameUtils.h"
+#include "interfaces/game-scene/play/Effects.h"
+#include "interfaces/game-scene/scenes/GameScene.h"
+#include "nodes/LHSprite.h"
+#include "scene/LHGameWorldNode.h"
+#include "services/AchievementManager.h"
+#include "utils/SkeletonUtils.h"
+
+#include <algorithm>
+
+namespace surfaces {
+
+using engine::Node;
+using engine::SkeletonAnimation;
+using engine::Vec2;
+namespace actions = engine::actions;
+
+namespace {
+
+constexpr float IceHoldTime = 2;
+constexpr float IceCrackTime = 0.3F;
+constexpr float IceCrumbleTime = 0.7F;
+/// The length of ice that the cracking skeleton is drawn for.
+constexpr float CrackLength = 60;
+
+/// A skeleton that lies exactly over the sprite.
+SkeletonAnimation* cover(const Node& sprite, const std::string& path) {
+    SkeletonAnimation* skeleton = SkeletonUtils::create(path);
+    skeleton->setPosition(sprite.position());
+    skeleton->setRotation(sprite.rotation());
+    skeleton->setScaleXY(sprite.scale());
+    sprite.parent()->addChild(skeleton, sprite.localZ());
+    return skeleton;
+}
+
+/// Long ice gets a row of cracks, since one would be pulled out of shape.
+void crack(GameScene& scene, const Node& ice) {
+    AudioManager::getInstance()->playSfx(SfxInfo::IceBreak);
+    const float length = ice.contentSize().width * std::abs(ice.scaleX());
+    const float count = std::max(1.0F, std::round(length / CrackLength));
+    const float particleScale = GameUtils::smallerScale(ice);
+
+    for (int index = 0; index < static_cast<int>(count); ++index) {
+        const Vec2 middle{(static_cast<float>(index) + 0.5F) / count, 0.5F};
+        SkeletonAnimation* cracks = cover(ice, "ice-platform/iceplatform");
+        cracks->setPosition(ice.transformToParent().apply(ice.contentSize().pointAt(middle)));
+        cracks->setScaleX(length / count / CrackLength);
+
+        const Vec2 place = GameUtils::positionIn(*scene.getGameWorldNode(), *cracks);
+        effects::playOnce(scene, cracks, "animation", [&scene, place, particleScale, index] {
+            effects::burst(scene, "ice-break.plist", place, particleScale);
+            if (index == 0) {
+                AchievementManager::getInstance()->increaseCounter(achievement::ice_breaker, 1);
+            }
+        });
+    }
+}
+
+template <class T>
+std::vector<T*> childrenOfType(const Node& parent) {
+    std::vector<T*> found;
+    for (Node* child : parent.children()) {
+        if (auto* match = dynamic_cast<T*>(child)) {
+            found.push_back(match);
+        }
+    }
+    return found;
+}
+
+const char* segmentSkin(std::size_t index, std::size_t count) {
+    if (count == 1) {
+        return "balloon-full";
+    }
+    return index == 0 || index == count - 1 ? "tip" : "between";
+}
+
+/// Sprites cannot wobble, so skeletons of the same look stand in for them from the first hit on.
+void replaceSegments(GameScene& scene, const Node& balloon) {
+    const auto segments = childrenOfType<LHSprite>(balloon);
+    for (std::size_t index = 0; index < segments.size(); ++index) {
+        SkeletonAnimation* skeleton = cover(*segments[index], "balloon/balloon");
+        skeleton->setSkin(segmentSkin(index, segments.size()));
+        scene.addToSlowMotionList(skeleton);
+        segments[index]->setVisible(false);
+    }
+}
+
+} // namespace
+
+void breakIce(GameScene& scene, Node& ice) {
+    effects::run(scene, ice,
+                 {actions::callAfter(IceHoldTime, [&] { crack(scene, ice); }),
+                  actions::callAfter(IceCrackTime, [&ice] { ice.setVisible(false); }),
+                  actions::delay(IceCrumbleTime), actions::removeSelf()});
+}
+
+bool bounceBalloon(GameScene& scene, Node& balloon) {
+    if (childrenOfType<SkeletonAnimation>(balloon).empty()) {
+        replaceSegments(scene, balloon);
+    }
+    for (SkeletonAnimation* segment : childrenOfType<SkeletonAnimation>(balloon)) {
+        if (segment->isAnimationFresh()) {
+            return false;
+        }
+        segment->setAnimation("animation", SkeletonAnimation::Repeat::Once);
+    }
+    return true;
+}
+
+} // namespace surfaces
