@@ -61,7 +61,8 @@ runInWorkers(int jobCount, const std::function<void(const NextJob&, const Finish
         std::fflush(nullptr);
         if (board->nextJob < jobCount && startsLeft-- > 0 && fork() == 0) {
             work(next, finish);
-            std::exit(EXIT_SUCCESS);
+            // Not `exit`: the VM's threads would find its static objects destroyed under them.
+            std::_Exit(EXIT_SUCCESS);
         }
     };
     for (int index = 0; index < std::min(cores, jobCount); ++index) {
