@@ -3,6 +3,7 @@
 #include "animation/LHAnimationProperties.h"
 #include "animation/LHNodeAnimationProtocol.h"
 #include "base/LHUtils.h"
+#include "bones/LHRootBoneProperty.h"
 
 #include <algorithm>
 
@@ -31,7 +32,7 @@ constexpr PropertyType PropertyTypes[] = {
     {"LHChildrenOpacitiesProperty", makeTrack<LHChildrenOpacitiesProperty>},
     {"LHSpriteFrameProperty", makeTrack<LHSpriteFrameProperty>},
     {"LHChildrenSpriteFramesProperty", makeTrack<LHChildrenSpriteFramesProperty>},
-    // PENDING(LHRootBoneProperty): {"LHRootBoneProperty", makeTrack<LHRootBoneProperty>},
+    {"LHRootBoneProperty", makeTrack<LHRootBoneProperty>},
     {"LHCameraActivateProperty", makeTrack<LHCameraActivateProperty>},
 };
 

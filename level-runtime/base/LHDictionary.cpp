@@ -94,6 +94,11 @@ Vec2 LHDictionary::pointForKey(std::string_view key) const {
     return toPoint(value_[key]);
 }
 
+Vec2 LHDictionary::upwardPointForKey(std::string_view key) const {
+    const Vec2 point = pointForKey(key);
+    return {point.x, -point.y};
+}
+
 Size LHDictionary::sizeForKey(std::string_view key) const {
     const Vec2 pair = pointForKey(key);
     return {pair.x, pair.y};
@@ -108,4 +113,8 @@ Color3 LHDictionary::colorForKey(std::string_view key) const {
     const Rect parts = rectForKey(key);
     const auto channel = [](float fraction) { return LHUtils::truncateToByte(fraction * Opaque); };
     return {channel(parts.origin.x), channel(parts.origin.y), channel(parts.size.width)};
+}
+
+Color4 LHDictionary::colorWithAlphaForKey(std::string_view key) const {
+    return Color4::of(colorForKey(key), LHUtils::truncateToByte(floatForKey("alpha")));
 }

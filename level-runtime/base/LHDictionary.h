@@ -53,12 +53,16 @@ public:
     std::string stringForKey(std::string_view key) const { return value_[key].asString(); }
     /// "{x,y}"
     engine::Vec2 pointForKey(std::string_view key) const;
+    /// The same with its y, which runs downwards in level files, turned upwards.
+    engine::Vec2 upwardPointForKey(std::string_view key) const;
     /// "{w,h}"
     engine::Size sizeForKey(std::string_view key) const;
     /// "{{x,y},{w,h}}"
     engine::Rect rectForKey(std::string_view key) const;
     /// "{{r,g},{b,a}}" in fractions of 1; the alpha is ignored.
     engine::Color3 colorForKey(std::string_view key) const;
+    /// The same with this dictionary's "alpha", from 0 to 255.
+    engine::Color4 colorWithAlphaForKey(std::string_view key) const;
     LHDictionary dictForKey(std::string_view key) const { return value_[key]; }
     LHArray arrayForKey(std::string_view key) const { return value_[key]; }
 

@@ -102,8 +102,7 @@ void LHPulleyJointNode::createJoint(const LHDictionary& entry, const End& a, con
     }
     const Vec2 topLeft = LHScene::of(this)->pointFromDesignUnits({0, 0});
     const auto groundAnchor = [&](std::string_view key) {
-        const Vec2 point = entry.pointForKey(key);
-        return toMeters(topLeft + Vec2{point.x, -point.y});
+        return toMeters(topLeft + entry.upwardPointForKey(key));
     };
     b2PulleyJointDef joint;
     joint.Initialize(a.body(), b.body(), groundAnchor("groundAnchorA"),

@@ -1,5 +1,10 @@
 #include "base/LHUtils.h"
+#include "bones/LHBone.h"
+#include "camera/LHCamera.h"
+#include "camera/LHParallax.h"
 #include "engine/core/Text.h"
+#include "forces/LHGravityArea.h"
+#include "forces/LHWater.h"
 #include "joints/LHPlainJointNodes.h"
 #include "joints/LHRopeJointNode.h"
 #include "nodes/LHAsset.h"
@@ -8,6 +13,8 @@
 #include "nodes/LHSprite.h"
 #include "scene/LHGameWorldNode.h"
 #include "scene/LHScene.h"
+#include "shapes/LHBezier.h"
+#include "shapes/LHShape.h"
 
 #include <algorithm>
 
@@ -32,7 +39,15 @@ constexpr NodeType NodeTypes[] = {
     {"LHSprite", load<LHSprite>},
     {"LHNode", load<LHNode>},
     {"LHAsset", load<LHAsset>},
-    // PENDING(LHShape): rows for bones, camera, bezier, shape, parallax, water and gravity area
+    {"LHBone", load<LHBone>},
+    {"LHBoneNodes", load<LHBoneNodes>},
+    {"LHCamera", load<LHCamera>},
+    {"LHBezier", load<LHBezier>},
+    {"LHTexturedShape", load<LHShape>},
+    {"LHParallax", load<LHParallax>},
+    {"LHParallaxLayer", load<LHParallaxLayer>},
+    {"LHWaves", load<LHWater>},
+    {"LHAreaGravity", load<LHGravityArea>},
     {"LHRopeJoint", load<LHRopeJointNode>},
     {"LHRevoluteJoint", load<LHRevoluteJointNode>},
     {"LHDistanceJoint", load<LHDistanceJointNode>},

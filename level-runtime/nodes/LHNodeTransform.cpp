@@ -54,6 +54,18 @@ float convertToNodeAngle(const Node* node, float degrees) {
     return mapAngle(node->transformToWorld().inverse(), degrees);
 }
 
+Vec2 convertToNodeSpaceAR(const Node* node, Vec2 worldPoint) {
+    return node->toNodeSpace(worldPoint) - node->anchorInPoints();
+}
+
+Vec2 anchorInWorld(const Node* node) {
+    return node->toWorldSpace(node->anchorInPoints());
+}
+
+Vec2 anchorInSpaceOf(const Node* node, const Node* other) {
+    return node->parent() == other ? node->position() : other->toNodeSpace(anchorInWorld(node));
+}
+
 Vec2 unitForGlobalPosition(const Node* node, Vec2 worldPoint) {
     const Size size = node->contentSize();
     const Vec2 point = size.center() + node->toNodeSpace(worldPoint);

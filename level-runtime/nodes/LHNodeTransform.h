@@ -18,6 +18,12 @@ engine::Vec2 convertToNodeScale(const engine::Node* node, engine::Vec2 scale);
 float convertToWorldAngle(const engine::Node* node, float degrees);
 float convertToNodeAngle(const engine::Node* node, float degrees);
 
+/// The world point in the node's space, measured from the node's anchor.
+engine::Vec2 convertToNodeSpaceAR(const engine::Node* node, engine::Vec2 worldPoint);
+/// Where the node's anchor lies in the world, and in another node's space.
+engine::Vec2 anchorInWorld(const engine::Node* node);
+engine::Vec2 anchorInSpaceOf(const engine::Node* node, const engine::Node* other);
+
 /// The point in the node's space as fractions of its content size, plus one half on each axis. The
 /// node must have a size.
 engine::Vec2 unitForGlobalPosition(const engine::Node* node, engine::Vec2 worldPoint);

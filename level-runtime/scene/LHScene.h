@@ -125,7 +125,7 @@ public:
     virtual void didEndContactBetweenNodes(engine::Node* /*a*/, engine::Node* /*b*/) {}
 
     // Input, heard between `onEnter` and `onExit`. The hooks for all touches call those for the
-    // first one.
+    // first one; they also cut ropes along a swipe, and notice a pinch.
 
     void onEnter() override;
     void onExit() override;
@@ -137,6 +137,9 @@ public:
     virtual void onTouchMoved(engine::Touch* /*touch*/, engine::Event* /*event*/) {}
     virtual void onTouchEnded(engine::Touch* /*touch*/, engine::Event* /*event*/) {}
     virtual void onTouchCancelled(engine::Touch* /*touch*/, engine::Event* /*event*/) {}
+    /// Both zoom the active cameras that allow it. `delta` is the change in the fingers' distance.
+    virtual void onMouseScroll(engine::Vec2 location, engine::Vec2 notches, engine::Event* event);
+    virtual void didPinchAtLocation(engine::Vec2 location, float delta, bool closing);
 
 protected:
     void loadGameWorldInfoFromDictionary(const LHDictionary& level);
@@ -152,6 +155,7 @@ private:
     bool loadDevices(const LHDictionary& level);
     void loadStage(const LHDictionary& level, const std::string& path);
     void cutRopesTo(engine::Vec2 swipeEnd);
+    void detectPinch(const engine::Touch& first, const engine::Touch& second);
     std::optional<engine::Rect> rectForThisScreen(const LHDictionary& rectsByScreen) const;
 
     std::vector<LHDevice> devices_;
@@ -169,5 +173,8 @@ private:
     std::unique_ptr<LHBox2dCollisionHandling> collisionHandling_;
 
     engine::WeakPtr<engine::EventListener> touchListener_;
+    engine::WeakPtr<engine::EventListener> mouseListener_;
     engine::Vec2 ropeCutStartPoint_;
+    /// Between the fingers when they last both moved; 0 until they have.
+    float previousPinchDistance_ = 0;
 };
