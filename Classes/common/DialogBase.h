@@ -24,7 +24,7 @@ public:
     /// Whether an answer has been accepted, or the dialog has been told to hide.
     bool isAnswered() const { return answered_ || isHideRequested(); }
     /// True once, and only while there is no answer yet.
-    [[nodiscard]] bool acceptAnswer();
+    bool acceptAnswer();
 
 protected:
     void internalShow(int level) override;

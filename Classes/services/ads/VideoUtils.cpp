@@ -1,7 +1,8 @@
 #include "services/ads/VideoUtils.h"
 
-#include "engine/audio/Audio.h"
 #include "common/NoAdsDialog.h"
+#include "common/RewardDialog.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "services/AchievementManager.h"
 #include "services/GoogleAnalyticsWrapper.h"
@@ -88,20 +89,20 @@ void VideoUtils::onNoAds() {
 
 void VideoUtils::onRewardLifeSucceeded(int lives) {
     GoogleAnalyticsWrapper::getInstance()->trackEvent(Category, "Success", "Earn life", lives);
-    // PENDING(RewardDialog): RewardDialog::openNode<RewardDialog::Life>(lives)->show(0);
+    RewardDialog::openNode<RewardDialog::Life>(lives)->show(0);
 }
 
 void VideoUtils::onRewardLifeFailed() {
     GoogleAnalyticsWrapper::getInstance()->trackEvent(Category, "Fail", "Earn life");
-    // PENDING(RewardDialog): RewardDialog::openNode<RewardDialog::Life>(RewardDialog::NoReward)->show(0);
+    RewardDialog::openNode<RewardDialog::Life>(RewardDialog::NoReward)->show(0);
 }
 
 void VideoUtils::onRewardGemSucceeded(int gems) {
     GoogleAnalyticsWrapper::getInstance()->trackEvent(Category, "Success", "Earn gem", gems);
-    // PENDING(RewardDialog): RewardDialog::openNode<RewardDialog::Gem>(gems)->show(0);
+    RewardDialog::openNode<RewardDialog::Gem>(gems)->show(0);
 }
 
 void VideoUtils::onRewardGemFailed() {
     GoogleAnalyticsWrapper::getInstance()->trackEvent(Category, "Fail", "Earn gem");
-    // PENDING(RewardDialog): RewardDialog::openNode<RewardDialog::Gem>(RewardDialog::NoReward)->show(0);
+    RewardDialog::openNode<RewardDialog::Gem>(RewardDialog::NoReward)->show(0);
 }

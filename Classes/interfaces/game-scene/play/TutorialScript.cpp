@@ -9,6 +9,7 @@
 #include "engine/input/EventDispatcher.h"
 #include "engine/scene/Director.h"
 #include "interfaces/game-scene/GameUtils.h"
+#include "interfaces/game-scene/layers/TutorialDialog.h"
 #include "interfaces/game-scene/scenes/GameInterface.h"
 #include "interfaces/game-scene/scenes/GameScene.h"
 #include "interfaces/game-scene/sprites/PowerUpItemNode.h"
@@ -197,10 +198,7 @@ void TutorialScript::showPage(GameState::Flags page) {
         scene_.getState().remove(page);
         event::TutorialCustomStepDone.dispatch();
     };
-    // PENDING(TutorialDialog):
-    // TutorialDialog::openNode(scene_.getState())->addOnHideEndedCallback(onClosed)->show(); in
-    // place of the next line
-    onClosed();
+    TutorialDialog::openNode(scene_.getState())->addOnHideEndedCallback(onClosed)->show();
 }
 
 void TutorialScript::holdPowerUpControls() {

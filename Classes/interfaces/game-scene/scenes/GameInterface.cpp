@@ -5,6 +5,7 @@
 #include "components/AudioManager.h"
 #include "components/GameEvents.h"
 #include "engine/text/Label.h"
+#include "interfaces/game-scene/layers/PauseDialog.h"
 #include "interfaces/game-scene/scenes/GameScene.h"
 #include "interfaces/game-scene/sprites/PowerUpItemButton.h"
 #include "interfaces/game-scene/sprites/PowerUpItemLabel.h"
@@ -25,7 +26,8 @@ void click(const char* button) {
 }
 
 void showPauseDialog() {
-    // PENDING(PauseDialog): PauseDialog::openNode()->show(10);
+    constexpr int Level = 10;
+    PauseDialog::openNode()->show(Level);
 }
 
 } // namespace

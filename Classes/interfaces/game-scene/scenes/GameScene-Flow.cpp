@@ -1,5 +1,10 @@
 // How a level is opened, begun, ended and left.
 
+#include "common/InfoDialog.h"
+#include "common/level-dialogs/LevelComplete.h"
+#include "common/level-dialogs/LevelFailed.h"
+#include "interfaces/game-scene/layers/PowerUpDialog.h"
+#include "interfaces/game-scene/layers/TutorialDialog.h"
 #include "interfaces/game-scene/scenes/GameScene.h"
 
 #include "common/life-button/LifeManager.h"
@@ -35,11 +40,17 @@ constexpr int LastLevelWithoutOffer = 15;
 constexpr int MaxRestartsWithoutOffer = 4;
 
 constexpr float ResultDialogDelay = 1;
+constexpr int ResultDialogLevel = 10;
 constexpr float MusicFadeTime = 0.5F;
 
 void showOutOfLivesDialog() {
-    // PENDING(InfoDialog): InfoDialog "You are out of lives, please try again later!" with its
-    // close button, shown at level 0; once it has hidden, LifeExtensionDialog::openNode()->show()
+    InfoDialog::openNode()
+        ->setContent("You are out of lives, please try again later!")
+        ->addCloseButton()
+        ->addOnHideEndedCallback([] {
+            // PENDING(LifeExtensionDialog): InterfaceFactory::showDialog<LifeExtensionDialog>();
+        })
+        ->show();
 }
 
 void loseLife() {
@@ -100,15 +111,14 @@ void GameScene::runStartChain() {
         return;
     }
     restartCount_ = 0;
-    // PENDING(PowerUpDialog): PowerUpDialog::openNode()->addOnHideEndedCallback([this] {
-    // startTutorials(); })->show();
+    PowerUpDialog::openNode()->addOnHideEndedCallback([this] { startTutorials(); })->show();
 }
 
 void GameScene::startTutorials() {
     if (state_.has(GameState::TutorialCustom::Enabled)) {
         script_.start();
     } else if (state_.hasAny(GameState::Tutorial::Enabled)) {
-        // PENDING(TutorialDialog): TutorialDialog::openNode(state_)->show();
+        TutorialDialog::openNode(state_)->show();
     }
 }
 
@@ -150,12 +160,11 @@ void GameScene::endLevel(Outcome outcome, void (GameScene::*showDialog)()) {
 }
 
 void GameScene::showLevelFailedDialog() {
-    // PENDING(LevelFailed): LevelFailed::openNode(state_, level_, screenshot_)->show(10);
+    LevelFailed::openNode(state_, level_, screenshot_)->show(ResultDialogLevel);
 }
 
 void GameScene::showLevelCompleteDialog() {
-    // PENDING(LevelComplete): LevelComplete::openNode(state_, level_, getTimeScore(),
-    // starCount_)->show(10);
+    LevelComplete::openNode(state_, level_, getTimeScore(), starCount_)->show(ResultDialogLevel);
 }
 
 void GameScene::onSettingsCallback(CallbackType choice) {

@@ -1,5 +1,6 @@
 #include "interfaces/game-scene/sprites/PowerUpItemButton.h"
 
+#include "common/InfoDialog.h"
 #include "components/AudioManager.h"
 #include "components/GPreferences.h"
 #include "components/GameEvents.h"
@@ -75,8 +76,10 @@ void PowerUpItemButton::onPressed() {
     if (active_) {
         event::DeactivatePowerUpItem.dispatch();
     } else if (!canActivate()) {
-        // PENDING(InfoDialog): InfoDialog "This item is unlocked at level " +
-        // std::to_string(getUnlockLevel() + 1) with its close button, shown at level 0
+        InfoDialog::openNode()
+            ->setContent("This item is unlocked at level " + std::to_string(getUnlockLevel() + 1))
+            ->addCloseButton()
+            ->show();
     } else if (store::StoreManager::getInstance()->getItemBalance(itemId_) < 1) {
         // PENDING(ShopDialog):
         // InterfaceFactory::showDialog<shop::ShopDialog>(shop::ShopCategory::Item);
