@@ -9,10 +9,11 @@
 namespace bake::levels {
 namespace {
 
-constexpr float RopeThickness = 3;
-constexpr int RopeSegments = 16;
+/// Of the strip that shows the texture; the rope fills a little over half of it.
+constexpr float RopeThickness = 8;
+constexpr int RopeSegments = 24;
 /// The length of rope that one repeat of its texture covers.
-constexpr float RopeTwist = 6;
+constexpr float RopeTwist = 8;
 
 void append(ValueVector& entries, const ValueVector& more) {
     entries.insert(entries.end(), more.begin(), more.end());
@@ -92,6 +93,9 @@ ValueMap jointValues(const Joint& joint) {
     case Joint::Kind::Rope:
         break;
     }
+    // The texture starts at the rope's left end. Only a whole number of repeats keeps it from
+    // jumping when a swinging rope's ends change sides.
+    const float twists = std::ceil(joint.length / RopeTwist);
     return {{"nodeType", "LHRopeJoint"},
             {"collideConnected", true},
             {"length", joint.length},
@@ -100,7 +104,7 @@ ValueMap jointValues(const Joint& joint) {
             {"shouldDraw", true},
             {"useTexture", true},
             {"relativeImagePath", "levels/rope.png"},
-            {"uvRepetitions", braces({1, joint.length / RopeTwist})},
+            {"uvRepetitions", braces({1, twists})},
             {"colorOverlay", "{{1,1},{1,1}}"},
             {"alpha", 255.0}};
 }

@@ -1,0 +1,124 @@
+#include "LevelTest.h"
+#include "engine/scene/Director.h"
+#include "forces/LHWater.h"
+
+using namespace engine;
+using namespace levels;
+using support::isNear;
+
+namespace {
+
+class LevelForces : public LevelTest {};
+
+/// From y = 20 up to y = 120.
+Map pond(const Map& keys = {}) {
+    return entry("LHWaves", "pond",
+                 with({{"generalPosition", at(284, 70)},
+                       {"width", 400},
+                       {"height", 100},
+                       {"numLines", 40},
+                       {"waterDensity", 2},
+                       {"splash", true},
+                       {"splashH", 20},
+                       {"splashW", 100},
+                       {"splashT", 30}},
+                      keys));
+}
+
+Map ofDensity(double density) {
+    return {{"genericFixture", solid({{"density", density}})}};
+}
+
+TEST(Buoyancy, MeasuresTheWetPartOfAShape) {
+    LH_b2BuoyancyController fluid;
+    fluid.normal = {0, 1};
+    fluid.offset = 5;
+    b2CircleShape circle;
+    circle.m_radius = 1;
+    b2PolygonShape box;
+    box.SetAsBox(2, 1);
+
+    const struct {
+        const b2Shape& shape;
+        float y, degrees, area, centroidY;
+    } cases[] = {
+        {circle, 7, 0, 0, 0},  {circle, 5, 0, Pi / 2, 5 - 4 / (3 * Pi)},
+        {circle, 3, 0, Pi, 3}, {box, 7, 0, 0, 0},
+        {box, 5, 0, 4, 4.5F},  {box, 6, 90, 2, 4.5F},
+        {box, 1, 30, 8, 1},
+    };
+    for (const auto& [shape, y, degrees, area, centroidY] : cases) {
+        const auto wet = fluid.ComputeSubmergedArea(shape, {{0, y}, b2Rot(toRadians(degrees))});
+        EXPECT_NEAR(wet.area, area, 1e-4) << y;
+        EXPECT_TRUE(isNear(Vec2{wet.centroid.x, wet.centroid.y}, {0, centroidY})) << y;
+    }
+}
+
+TEST_F(LevelForces, ALightBodySplashesAndFloatsAndAHeavyOneSinks) {
+    play({pond(), ball("cork", 200, 150, ofDensity(0.5)), ball("lead", 400, 280, ofDensity(8))});
+    const LHWater& water = node<LHWater>("pond");
+    ASSERT_TRUE(advanceUntil([&] { return !water.waves().empty(); }, 1));
+    EXPECT_NEAR(node("cork").position().y, 120, 4);
+    step(3);
+    EXPECT_EQ(water.waves().size(), 2U) << "one splash, for as long as it stays in";
+    EXPECT_GT(std::abs(water.valueAt(116)), 1);
+    EXPECT_EQ(water.valueAt(300), 0);
+
+    advance(8);
+    EXPECT_NEAR(node("cork").position().y, 120, 10);
+    EXPECT_LT(node("lead").position().y, 0);
+
+    node("cork").removeFromParent();
+    step(30);
+    EXPECT_TRUE(water.waves().empty());
+}
+
+TEST_F(LevelForces, NoWaterGivesAForceThatIsNotFinite) {
+    for (const Map& keys :
+         {Map{{"numLines", 0}}, Map{{"splashT", 0}}, Map{{"splashW", 0}},
+          Map{{"turbulence", true}, {"turbulenceH", 5}}, Map{{"scale", "{0,1}"}}}) {
+        SCOPED_TRACE(keys.begin()->first);
+        play({pond(keys), ball("massless", 284, 80, ofDensity(0))});
+        for (int frame = 0; frame < 20; ++frame) {
+            // As after a change of its fixtures; the next step gives it a mass again.
+            body("massless").ResetMassData();
+            node<LHWater>("pond").visit(Director::instance().renderer(), {});
+            world().step(FrameTime);
+        }
+        EXPECT_TRUE(body("massless").GetPosition().IsValid());
+        EXPECT_TRUE(b2IsValid(body("massless").GetAngle()));
+    }
+}
+
+TEST_F(LevelForces, GravityAreasPushWhatIsInsideThemWhileTheWorldRuns) {
+    const auto area = [](const char* name, float x, const Map& keys) {
+        return entry("LHAreaGravity", name,
+                     with({{"generalPosition", at(x, 160)},
+                           {"anchor", "{0.5,0.5}"},
+                           {"size", "{32,32}"},
+                           {"scale", "{2,3}"},
+                           {"force", 32}},
+                          keys));
+    };
+    const Map unitMass{{"genericFixture", Map{}}};
+    play({area("wind", 100, {{"direction", "{0,2}"}}), area("well", 300, {{"type", 1}}),
+          ball("blown", 100, 200, unitMass), ball("beside", 140, 160, unitMass),
+          ball("drawn", 316, 160, unitMass), ball("corner", 330, 190, unitMass)},
+         {{"useGlobalGravity", false}});
+    const auto velocity = [this](const char* name) {
+        return Vec2{body(name).GetLinearVelocity().x, body(name).GetLinearVelocity().y};
+    };
+    world().setTimeScale(0);
+    step(10);
+    EXPECT_TRUE(isNear(velocity("blown"), {0, 2}));
+    EXPECT_TRUE(isNear(velocity("drawn"), {-0.5F, 0}));
+    EXPECT_EQ(velocity("beside"), Vec2());
+    EXPECT_EQ(velocity("corner"), Vec2());
+
+    world().setTimeScale(1);
+    world().setPosition({150, 0});
+    step();
+    EXPECT_TRUE(isNear(velocity("blown"), {0, 4})) << "wherever the view is";
+}
+
+} // namespace
