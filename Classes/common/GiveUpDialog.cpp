@@ -8,6 +8,7 @@ namespace {
 
 constexpr float HeartRoom = 150;
 constexpr engine::Vec2 HeartPlace{0.5F, 0.6F};
+constexpr float HeartScale = 1.8F;
 constexpr float HeartSpeed = 0.5F;
 
 constexpr float LivesScale = 0.6F;
@@ -23,8 +24,13 @@ void GiveUpDialog::onNodeLoaded() {
     InfoDialog::onNodeLoaded();
     setContent("Are you sure you want to give up?");
 
+    Node* stage = LayoutFile("GiveUpStage").read<Node>();
+    stage->setNormalizedPosition(HeartPlace);
+    addChild(stage);
+
     auto* heart = skeletons::looping("heart_gem/broken_heart", "lost");
     heart->setSkin("heart");
+    heart->setScale(HeartScale);
     heart->setTimeScale(HeartSpeed);
     heart->setNormalizedPosition(HeartPlace);
     addChild(heart);

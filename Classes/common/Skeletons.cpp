@@ -20,4 +20,12 @@ SkeletonAnimation* tappingHand(float scale) {
     return looping("hand/hand", "click", scale);
 }
 
+SkeletonAnimation* sidewaysHand() {
+    constexpr float Scale = 0.5F;
+    constexpr float Tilt = -50;
+    SkeletonAnimation* hand = tappingHand(Scale);
+    hand->setRotation(Tilt);
+    return hand;
+}
+
 } // namespace skeletons

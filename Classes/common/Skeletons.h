@@ -18,4 +18,7 @@ engine::SkeletonAnimation* looping(std::string_view path, std::string_view anima
 /// A hand that keeps tapping the middle of its parent, or the position that it is given.
 engine::SkeletonAnimation* tappingHand(float scale = NaturalScale);
 
+/// A large one that comes from the right, for a button near the bottom of the window.
+engine::SkeletonAnimation* sidewaysHand();
+
 } // namespace skeletons

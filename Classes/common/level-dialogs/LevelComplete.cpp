@@ -31,7 +31,6 @@ constexpr int MaxSignInPrompts = 3;
 constexpr float Beat = 0.5F;
 constexpr float MarkSmallScale = 0.5F;
 constexpr float MarkLargeScale = 0.8F;
-constexpr float HandScale = 0.5F;
 
 bool sharesOnGooglePlus() {
     return preferences::key::CurrentSocialNetwork.get() == SocialNetwork::GooglePlus;
@@ -97,7 +96,7 @@ void LevelComplete::setUpButtons() {
     shareButton_->setSpriteFrameForState(qo::ButtonState::Pressed, "button-share-normal.png");
     shareButton_->setSpriteFrameForState(qo::ButtonState::Disabled, "button-share-disabled.png");
     if (level_ == 1) {
-        nextButton_->addChild(skeletons::tappingHand(HandScale));
+        nextButton_->addChild(skeletons::sidewaysHand());
     }
 }
 

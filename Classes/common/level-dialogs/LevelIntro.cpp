@@ -13,7 +13,6 @@ namespace {
 
 constexpr const char* Screen = "Level intro dialog";
 constexpr int FirstLevelWithStars = 4;
-constexpr float HandScale = 0.5F;
 constexpr float MusicFadeDuration = 0.5F;
 
 } // namespace
@@ -45,7 +44,7 @@ void LevelIntro::onNodeLoaded() {
     playButton_->setClickCallback([this] { pressedPlay(); });
     closeButton_->setClickCallback([this] { dismiss(Screen, "Close button"); });
     if (level_ == 1) {
-        playButton_->addChild(skeletons::tappingHand(HandScale));
+        playButton_->addChild(skeletons::sidewaysHand());
     }
 }
 
