@@ -6,6 +6,8 @@
 #include "interfaces/game-scene/layers/PowerUpDialog.h"
 #include "interfaces/game-scene/layers/TutorialDialog.h"
 #include "interfaces/game-scene/scenes/GameScene.h"
+#include "services/ads/AdMobWrapper.h"
+#include "services/parse/Parse.h"
 
 #include "common/life-button/LifeManager.h"
 #include "components/AudioManager.h"
@@ -92,7 +94,7 @@ void GameScene::openScene(int level, int restartCount, const GameState& state) {
 void GameScene::onEnterTransitionDidFinish() {
     LHScene::onEnterTransitionDidFinish();
     report::started(level_);
-    // PENDING(AdMobWrapper): kq::AdMobWrapper::getInstance()->hideBannerAd();
+    kq::AdMobWrapper::getInstance()->hideBannerAd();
     qo::captureScreenInPixels([self = engine::WeakPtr(this)](engine::Image* image) {
         if (self) {
             self->screenshot_ = image;
@@ -136,7 +138,7 @@ bool GameScene::isLevelFailed() {
 void GameScene::failLevel() {
     report::failed(level_, playTime_);
     loseLife();
-    // PENDING(parse): parse::submitGameData();
+    parse::submitGameData();
     endLevel(Outcome::Failed, &GameScene::showLevelFailedDialog);
 }
 
