@@ -1,14 +1,14 @@
 #include "GameApplication.h"
 
 #include "Config.h"
-#include "services/ads/VideoUtils.h"
-#include "services/PlatformAgent.h"
 #include "components/PreferenceKeys.h"
 #include "components/store/StoreManager.h"
 #include "engine/audio/Audio.h"
 #include "engine/files/FileSystem.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/View.h"
+#include "services/PlatformAgent.h"
+#include "services/ads/VideoUtils.h"
 #include "utils/ThreadUtils.h"
 #include "utils/TimeUtils.h"
 

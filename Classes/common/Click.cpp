@@ -8,6 +8,7 @@ void click() {
 }
 
 void click(std::string_view screen, std::string_view label) {
-    kq::GoogleAnalyticsWrapper::getInstance()->trackEvent(std::string(screen), "Click", std::string(label));
+    kq::GoogleAnalyticsWrapper::getInstance()->trackEvent(std::string(screen), "Click",
+                                                          std::string(label));
     click();
 }

@@ -1,7 +1,7 @@
 #include "components/AudioDelegate.h"
 
-#include "components/AudioManager.h"
 #include "common/Click.h"
+#include "components/AudioManager.h"
 #include "services/GoogleAnalyticsWrapper.h"
 
 namespace {

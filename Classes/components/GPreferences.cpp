@@ -1,9 +1,9 @@
 #include "components/GPreferences.h"
 
 #include "components/PreferenceKeys.h"
-#include "services/PlatformAgent.h"
 #include "components/SavedGameFile.h"
 #include "engine/core/Log.h"
+#include "services/PlatformAgent.h"
 
 #include <algorithm>
 #include <atomic>

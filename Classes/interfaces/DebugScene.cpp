@@ -2,12 +2,12 @@
 
 #include "common/LayoutFile.h"
 #include "components/GPreferences.h"
-#include "services/GoogleAnalyticsWrapper.h"
 #include "components/store/StoreItems.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/FadeTransition.h"
 #include "engine/ui/ControlButton.h"
 #include "layout/MemberBinder.h"
+#include "services/GoogleAnalyticsWrapper.h"
 
 namespace {
 

@@ -27,7 +27,8 @@ AchievementManager::AchievementManager() {
     addAchievementSeries({{wizard, 5}, {wizard_ii, 50}});
     addAchievementSeries({{this_is_really_awesome, 100}});
     addAchievementSeries({{life_saver, 10}, {life_santa, 100}});
-    addAchievementSeries({{this_was_just_a_teaser, 10}, {trailer_junkie, 100}, {whos_got_the_popcorn, 1000}});
+    addAchievementSeries(
+        {{this_was_just_a_teaser, 10}, {trailer_junkie, 100}, {whos_got_the_popcorn, 1000}});
     addAchievementSeries({{i_like_gift, 10}});
     addAchievementSeries({{tree_lover, 100}});
     addAchievementSeries({{animal_lover, 10}});
@@ -55,7 +56,8 @@ void AchievementManager::checkAchievementSeries(const std::string& seriesKey) {
     }
 }
 
-std::vector<std::string> AchievementManager::getUnlockableAchievements(const std::string& seriesKey, int counter) const {
+std::vector<std::string> AchievementManager::getUnlockableAchievements(const std::string& seriesKey,
+                                                                       int counter) const {
     std::vector<std::string> reached;
     if (const auto series = series_.find(seriesKey); series != series_.end()) {
         for (const Member& member : series->second) {

@@ -20,7 +20,8 @@ public:
 
     /// Unlocks every member that the stored counter has reached.
     void checkAchievementSeries(const std::string& seriesKey);
-    std::vector<std::string> getUnlockableAchievements(const std::string& seriesKey, int counter) const;
+    std::vector<std::string> getUnlockableAchievements(const std::string& seriesKey,
+                                                       int counter) const;
 
     void unlockAchievement(const std::string& id);
 

@@ -65,7 +65,8 @@ void deleteRequest(const std::string& id) {
     qo::callStatic(Manager, "deleteRequest", id);
 }
 
-void shareContent(const std::string& title, const std::string& description, const std::string& link, const std::string& image) {
+void shareContent(const std::string& title, const std::string& description, const std::string& link,
+                  const std::string& image) {
     qo::callStatic(Manager, "shareContent", title, description, link, image);
 }
 
@@ -74,7 +75,8 @@ void shareImage(const engine::Image* image) {
         return;
     }
     const auto& bytes = image->bitmap().bytes;
-    qo::callStatic(Manager, "shareImage", std::vector<signed char>(bytes.begin(), bytes.end()), image->width(), image->height());
+    qo::callStatic(Manager, "shareImage", std::vector<signed char>(bytes.begin(), bytes.end()),
+                   image->width(), image->height());
 }
 
 std::string friendsListPassLevel(int level) {

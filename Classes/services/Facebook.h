@@ -34,7 +34,8 @@ void sendRequestFriendsHelp(const std::string& ids, RequestType type);
 void readRequest();
 void deleteRequest(const std::string& id);
 
-void shareContent(const std::string& title, const std::string& description, const std::string& link, const std::string& image);
+void shareContent(const std::string& title, const std::string& description, const std::string& link,
+                  const std::string& image);
 void shareImage(const engine::Image* image);
 
 /// The names of those among the first five friends who are beyond the level, joined by ", ".

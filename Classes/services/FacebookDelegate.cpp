@@ -47,7 +47,8 @@ void FacebookDelegate::onFacebookLogoutFinished() {
     updateFacebookIcon();
 }
 
-void FacebookDelegate::finishFacebookRequest(const char* action, const char* label, const char* message) {
+void FacebookDelegate::finishFacebookRequest(const char* action, const char* label,
+                                             const char* message) {
     kq::GoogleAnalyticsWrapper::getInstance()->trackEvent(Category, action, label);
     removeFacebookListeners();
     serviceDialogs::showOutcome(message);

@@ -52,11 +52,13 @@ void GameServicesUtils::showAllLeaderboards(const DoneCallback&, const ErrorCall
     javaServices().call("showAllLeaderboards");
 }
 
-void GameServicesUtils::showLeaderboard(const std::string& leaderboardId, const DoneCallback&, const ErrorCallback&) {
+void GameServicesUtils::showLeaderboard(const std::string& leaderboardId, const DoneCallback&,
+                                        const ErrorCallback&) {
     javaServices().call("showLeaderboard", leaderboardId);
 }
 
-void GameServicesUtils::submitScore(const std::string& leaderboardId, int score, const ResultCallback&) {
+void GameServicesUtils::submitScore(const std::string& leaderboardId, int score,
+                                    const ResultCallback&) {
     javaServices().call("submitScore", score, leaderboardId);
 }
 
@@ -70,6 +72,7 @@ void GameServicesUtils::unlockAchievement(const std::string& achievementId, cons
 
 } // namespace kq
 
-extern "C" JNIEXPORT void Java_com_kelvaro_hollopikku_GameServicesUtils_setInstance(JNIEnv* env, jobject self) {
+extern "C" JNIEXPORT void Java_com_kelvaro_hollopikku_GameServicesUtils_setInstance(JNIEnv* env,
+                                                                                    jobject self) {
     qo::runNative(env, [self] { kq::javaServices().set(self); });
 }

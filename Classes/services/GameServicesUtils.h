@@ -28,8 +28,10 @@ public:
     bool isLoggedIn() const;
 
     void showAllLeaderboards(const DoneCallback& done = {}, const ErrorCallback& error = {});
-    void showLeaderboard(const std::string& leaderboardId, const DoneCallback& done = {}, const ErrorCallback& error = {});
-    void submitScore(const std::string& leaderboardId, int score, const ResultCallback& callback = {});
+    void showLeaderboard(const std::string& leaderboardId, const DoneCallback& done = {},
+                         const ErrorCallback& error = {});
+    void submitScore(const std::string& leaderboardId, int score,
+                     const ResultCallback& callback = {});
 
     void showAchievements(const DoneCallback& done = {}, const ErrorCallback& error = {});
     void unlockAchievement(const std::string& achievementId, const ResultCallback& callback = {});

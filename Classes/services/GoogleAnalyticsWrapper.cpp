@@ -18,7 +18,8 @@ GoogleAnalyticsWrapper* GoogleAnalyticsWrapper::getInstance() {
     return instance;
 }
 
-GoogleAnalyticsWrapper::GoogleAnalyticsWrapper() : plugin_(PluginProvider::loadGoogleProtocolAnalytics()) {
+GoogleAnalyticsWrapper::GoogleAnalyticsWrapper()
+    : plugin_(PluginProvider::loadGoogleProtocolAnalytics()) {
     for (const std::string& trackerId : GameSettings::get().analyticsTrackers) {
         addEventTracker(trackerId);
     }
@@ -40,14 +41,16 @@ void GoogleAnalyticsWrapper::trackScreen(const std::string& name) {
     }
 }
 
-void GoogleAnalyticsWrapper::trackEvent(const std::string& category, const std::string& action, const std::string& label, int value) {
+void GoogleAnalyticsWrapper::trackEvent(const std::string& category, const std::string& action,
+                                        const std::string& label, int value) {
     for (const std::string& trackerId : trackerIds_) {
         plugin_->enableTracker(trackerId);
         plugin_->trackEvent(Prefix + category, action, label, static_cast<float>(value));
     }
 }
 
-void GoogleAnalyticsWrapper::trackUserTiming(const std::string& category, const std::string& name, const std::string& label, int interval) {
+void GoogleAnalyticsWrapper::trackUserTiming(const std::string& category, const std::string& name,
+                                             const std::string& label, int interval) {
     for (const std::string& trackerId : trackerIds_) {
         plugin_->enableTracker(trackerId);
         plugin_->trackTiming(Prefix + category, interval, name, label);

@@ -20,8 +20,10 @@ public:
     void addEventTracker(const std::string& trackerId);
 
     void trackScreen(const std::string& name);
-    void trackEvent(const std::string& category, const std::string& action, const std::string& label, int value = NoValue);
-    void trackUserTiming(const std::string& category, const std::string& name, const std::string& label, int interval);
+    void trackEvent(const std::string& category, const std::string& action,
+                    const std::string& label, int value = NoValue);
+    void trackUserTiming(const std::string& category, const std::string& name,
+                         const std::string& label, int interval);
 
 private:
     GoogleAnalyticsWrapper();

@@ -1,8 +1,8 @@
 #include "services/GooglePlusDelegate.h"
 
 #include "common/Click.h"
-#include "services/GooglePlus.h"
 #include "services/GoogleAnalyticsWrapper.h"
+#include "services/GooglePlus.h"
 #include "services/ServiceDialogs.h"
 
 constexpr const char* Category = "Google+";
@@ -41,7 +41,8 @@ void GooglePlusDelegate::onGooglePlusLogoutFinished() {
     updateGooglePlusIcon();
 }
 
-void GooglePlusDelegate::finishGooglePlusRequest(const char* action, const char* label, const char* message) {
+void GooglePlusDelegate::finishGooglePlusRequest(const char* action, const char* label,
+                                                 const char* message) {
     kq::GoogleAnalyticsWrapper::getInstance()->trackEvent(Category, action, label);
     removeGooglePlusListeners();
     serviceDialogs::showOutcome(message);

@@ -9,7 +9,8 @@ namespace serviceDialogs {
 void showBusyOverlay(std::function<void()> onShown) {
     WaitingScene* overlay = WaitingScene::openNode();
     if (onShown) {
-        overlay->addOnShowEndedCallback([onShown = std::move(onShown)](engine::Node*, qo::Dialog*) { onShown(); });
+        overlay->addOnShowEndedCallback(
+            [onShown = std::move(onShown)](engine::Node*, qo::Dialog*) { onShown(); });
     }
     overlay->show();
 }

@@ -1,8 +1,8 @@
 #include "utils/ProjectUtils.h"
 
 #include "bridge/QOJniCall.h"
-#include "services/PlatformAgent.h"
 #include "engine/scene/Director.h"
+#include "services/PlatformAgent.h"
 
 bool ProjectUtils::isNetworkAvailable() {
     return qo::callStatic<bool>("com/kelvaro/hollopikku/Utils", "isNetworkAvailable");

@@ -42,7 +42,8 @@ void drawAboveEverything(Node& node) {
 } // namespace
 
 void Alert::show(Content content) {
-    // Deferred also so that a dialog which opens in the same frame does not blur it into its backdrop.
+    // Deferred also so that a dialog which opens in the same frame does not blur it into its
+    // backdrop.
     Director::instance().scheduler().post([content = std::move(content)] {
         Scene* scene = Director::instance().runningScene();
         if (!scene || scene->childNamed(NodeName)) {
@@ -120,7 +121,8 @@ void Alert::open() {
         panel_->setScale(OpeningScale + (1 - OpeningScale) * curve(progress));
     };
     grow(0);
-    runAction(actions::sequence({actions::tween(OpeningDuration, 0, 1, grow), actions::call([this] { acceptsAnswer_ = true; })}));
+    runAction(actions::sequence({actions::tween(OpeningDuration, 0, 1, grow),
+                                 actions::call([this] { acceptsAnswer_ = true; })}));
     if (content_.onShown) {
         content_.onShown();
     }

@@ -10,7 +10,8 @@ namespace plugins {
 
 /// What a phone shows in a window of its own: a message with a row of answers, above everything in
 /// the running scene. It takes all input until it is answered, and the scene's pauses do not reach
-/// it. Its look is a layout whose root has the labels named "title" and "message" and, for each answer, a node named "answer" with a label named "caption".
+/// it. Its look is a layout whose root has the labels named "title" and "message" and, for each
+/// answer, a node named "answer" with a label named "caption".
 class Alert : public engine::Node {
 public:
     struct Answer {

@@ -10,7 +10,8 @@ namespace {
 
 std::string toString(JNIEnv* env, jbyteArray utf8) {
     std::string text(env->GetArrayLength(utf8), '\0');
-    env->GetByteArrayRegion(utf8, 0, static_cast<jsize>(text.size()), reinterpret_cast<jbyte*>(text.data()));
+    env->GetByteArrayRegion(utf8, 0, static_cast<jsize>(text.size()),
+                            reinterpret_cast<jbyte*>(text.data()));
     return text;
 }
 
@@ -22,12 +23,15 @@ void post(std::function<void()> task) {
 
 extern "C" {
 
-JNIEXPORT void Java_com_kelvaro_plugins_Host_log(JNIEnv* env, jclass, jboolean isWarning, jbyteArray tag, jbyteArray text) {
+JNIEXPORT void Java_com_kelvaro_plugins_Host_log(JNIEnv* env, jclass, jboolean isWarning,
+                                                 jbyteArray tag, jbyteArray text) {
     const auto write = isWarning ? engine::log::warning : engine::log::debug;
     write(toString(env, tag), toString(env, text));
 }
 
-JNIEXPORT void Java_com_kelvaro_plugins_Host_reportAdsResult(JNIEnv* env, jclass, jbyteArray pluginName, jint code, jbyteArray message) {
+JNIEXPORT void Java_com_kelvaro_plugins_Host_reportAdsResult(JNIEnv* env, jclass,
+                                                             jbyteArray pluginName, jint code,
+                                                             jbyteArray message) {
     post([name = toString(env, pluginName), code, text = toString(env, message)] {
         plugins::Protocol* plugin = plugins::PluginManager::instance().find(name.c_str());
         if (const auto* ads = dynamic_cast<plugins::AdsProtocol*>(plugin)) {
@@ -36,8 +40,12 @@ JNIEXPORT void Java_com_kelvaro_plugins_Host_reportAdsResult(JNIEnv* env, jclass
     });
 }
 
-JNIEXPORT void Java_com_kelvaro_plugins_Host_showNotice(JNIEnv* env, jclass, jbyteArray title, jbyteArray message) {
-    plugins::Alert::show({.layout = "alerts/Notice", .title = toString(env, title), .message = toString(env, message), .answers = {{"OK", nullptr}}});
+JNIEXPORT void Java_com_kelvaro_plugins_Host_showNotice(JNIEnv* env, jclass, jbyteArray title,
+                                                        jbyteArray message) {
+    plugins::Alert::show({.layout = "alerts/Notice",
+                          .title = toString(env, title),
+                          .message = toString(env, message),
+                          .answers = {{"OK", nullptr}}});
 }
 
 JNIEXPORT void Java_com_kelvaro_plugins_Host_endApplication(JNIEnv*, jclass) {

@@ -76,13 +76,15 @@ public:
         const auto length = static_cast<jsize>(text.size());
         jbyteArray bytes = checked(env_->NewByteArray(length));
         env_->SetByteArrayRegion(bytes, 0, length, reinterpret_cast<const jbyte*>(text.data()));
-        return {.l = construct("java/lang/String", "([BLjava/lang/String;)V", bytes, env_->NewStringUTF("UTF-8"))};
+        return {.l = construct("java/lang/String", "([BLjava/lang/String;)V", bytes,
+                               env_->NewStringUTF("UTF-8"))};
     }
 
     jvalue convert(const StringMap& entries) const {
         constexpr jint ReferencesPerEntry = 16;
         jobject map = construct("java/util/TreeMap", "()V");
-        jmethodID put = findMethod(map, "put", "(Ljava/lang/Object;Ljava/lang/Object;)Ljava/lang/Object;");
+        jmethodID put =
+            findMethod(map, "put", "(Ljava/lang/Object;Ljava/lang/Object;)Ljava/lang/Object;");
         env_->EnsureLocalCapacity(ReferencesPerEntry * static_cast<jint>(entries.size() + 1));
         for (const auto& [key, value] : entries) {
             checked(env_->CallObjectMethod(map, put, convert(key).l, convert(value).l));
@@ -95,7 +97,8 @@ private:
         jthrowable exception = env_->ExceptionOccurred();
         env_->ExceptionClear();
         jmethodID toString = findMethod(exception, "toString", "()Ljava/lang/String;");
-        auto* description = static_cast<jstring>(checked(env_->CallObjectMethod(exception, toString)));
+        auto* description =
+            static_cast<jstring>(checked(env_->CallObjectMethod(exception, toString)));
         const char* characters = env_->GetStringUTFChars(description, nullptr);
         std::string text = characters;
         env_->ReleaseStringUTFChars(description, characters);
@@ -148,10 +151,12 @@ jvalue JavaObject::invoke(const char* function, Parameters parameters, char resu
         return result;
     }
     withJava(className_ + '.' + function, [&](const JavaScope& java) {
-        jmethodID method = java.findMethod(instance_, function, signatureOf(parameters, resultType).c_str());
+        jmethodID method =
+            java.findMethod(instance_, function, signatureOf(parameters, resultType).c_str());
         std::vector<jvalue> arguments;
         for (const Parameter& parameter : parameters) {
-            arguments.push_back(std::visit([&](const auto& value) { return java.convert(value); }, parameter));
+            arguments.push_back(
+                std::visit([&](const auto& value) { return java.convert(value); }, parameter));
         }
 
         jvalue answer{.j = 0};

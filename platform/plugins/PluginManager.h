@@ -11,8 +11,8 @@ class PluginManager {
 public:
     static PluginManager& instance();
 
-    /// The plug-in of that name, made as a `T` unless it is loaded already. Null for a null name and
-    /// when Java has no such class.
+    /// The plug-in of that name, made as a `T` unless it is loaded already. Null for a null name
+    /// and when Java has no such class.
     template <class T = Protocol>
     T* load(const char* name) {
         if (name && !find(name)) {

@@ -22,8 +22,8 @@ public:
     /// The caller owns the listener, and sets null before it goes.
     void setListener(Listener* listener) { listener_ = listener; }
 
-    /// Reads the layout's name, the texts and the link from "rate-prompt.json". A missing or malformed file is logged,
-    /// and the prompt then never shows.
+    /// Reads the layout's name, the texts and the link from "rate-prompt.json". A missing or
+    /// malformed file is logged, and the prompt then never shows.
     void init();
 
     /// Shows the prompt from the next frame on, whatever the player has answered before.

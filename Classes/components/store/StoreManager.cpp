@@ -1,10 +1,10 @@
 #include "components/store/StoreManager.h"
 
 #include "GameSettings.h"
-#include "services/AchievementManager.h"
 #include "common/life-button/LifeManager.h"
 #include "components/store/GameAssets.h"
 #include "components/store/StoreItems.h"
+#include "services/AchievementManager.h"
 #include "store/Store.h"
 
 namespace store {

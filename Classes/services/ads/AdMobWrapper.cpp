@@ -33,11 +33,12 @@ void AdMobWrapper::showInterstitialAd(const std::string& unit, Callback callback
         return;
     }
     lastShown_ = now;
-    plugin_->showInterstitialAd(unit, [callback = std::move(callback)](int code, const std::string& message) {
-        if (code == AdmobProtocolAds::InterstitialClosed && callback) {
-            callback(message);
-        }
-    });
+    plugin_->showInterstitialAd(
+        unit, [callback = std::move(callback)](int code, const std::string& message) {
+            if (code == AdmobProtocolAds::InterstitialClosed && callback) {
+                callback(message);
+            }
+        });
 }
 
 void AdMobWrapper::showBannerAd() {
@@ -45,7 +46,8 @@ void AdMobWrapper::showBannerAd() {
 }
 
 void AdMobWrapper::showBannerAd(const std::string& unit) {
-    plugin_->showBannerAd(unit, AdmobProtocolAds::AdSize::MediumRectangle, AdmobProtocolAds::CenterPosition);
+    plugin_->showBannerAd(unit, AdmobProtocolAds::AdSize::MediumRectangle,
+                          AdmobProtocolAds::CenterPosition);
 }
 
 void AdMobWrapper::hideBannerAd() {

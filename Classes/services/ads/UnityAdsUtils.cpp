@@ -32,7 +32,8 @@ JNIEXPORT void Java_com_kelvaro_hollopikku_UnityAdsManager_setInstance(JNIEnv* e
     qo::runNative(env, [self] { javaManager().set(self); });
 }
 
-JNIEXPORT void Java_com_kelvaro_hollopikku_UnityAdsManager_onResult(JNIEnv* env, jobject, jboolean success) {
+JNIEXPORT void Java_com_kelvaro_hollopikku_UnityAdsManager_onResult(JNIEnv* env, jobject,
+                                                                    jboolean success) {
     qo::runNative(env, [success] {
         engine::Director::instance().scheduler().post([success] { deliverResult(success); });
     });

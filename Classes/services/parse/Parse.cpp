@@ -36,7 +36,8 @@ void findGiftcode(const std::string& code) {
     qo::callStatic(Manager, "findGiftcode", code);
 }
 
-void saveGiftCode(const std::string& code, const std::string& owner, const std::string& item, int amount) {
+void saveGiftCode(const std::string& code, const std::string& owner, const std::string& item,
+                  int amount) {
     qo::callStatic(Manager, "saveGiftCode", code, owner, item, amount);
 }
 
@@ -54,8 +55,11 @@ void checkAcceptReferCode(const std::string& code) {
 
 } // namespace parse
 
-extern "C" JNIEXPORT void Java_com_kelvaro_hollopikku_ParseManager_showDialogChooseAccountEvent(JNIEnv* env, jclass, jboolean isFacebook) {
+extern "C" JNIEXPORT void
+Java_com_kelvaro_hollopikku_ParseManager_showDialogChooseAccountEvent(JNIEnv* env, jclass,
+                                                                      jboolean isFacebook) {
     qo::runNative(env, [isFacebook] {
-        engine::Director::instance().scheduler().post([isFacebook] { parse::event::ShowChooseAccountDialog.dispatch(isFacebook); });
+        engine::Director::instance().scheduler().post(
+            [isFacebook] { parse::event::ShowChooseAccountDialog.dispatch(isFacebook); });
     });
 }

@@ -4,8 +4,8 @@
 
 #include <string>
 
-/// The road to the Java class `ParseManager`, which keeps the cloud copy of the saved game. Outcomes
-/// come back as `parse::event`s. A Java exception is thrown as `qo::JniException`.
+/// The road to the Java class `ParseManager`, which keeps the cloud copy of the saved game.
+/// Outcomes come back as `parse::event`s. A Java exception is thrown as `qo::JniException`.
 namespace parse {
 
 void submitGameData();
@@ -20,7 +20,8 @@ void handleLoginFacebookLaterAtNewDevice(bool keepCurrent);
 void handleLoginGoogleLaterAtNewDevice(bool keepCurrent);
 
 void findGiftcode(const std::string& code);
-void saveGiftCode(const std::string& code, const std::string& owner, const std::string& item, int amount);
+void saveGiftCode(const std::string& code, const std::string& owner, const std::string& item,
+                  int amount);
 void increaseNumUserAcceptReferCode(const std::string& code);
 void resetAcceptReferCode(const std::string& code);
 void checkAcceptReferCode(const std::string& code);

@@ -1,7 +1,7 @@
 #include "services/parse/ParseDelegate.h"
 
-#include "engine/core/Log.h"
 #include "common/Click.h"
+#include "engine/core/Log.h"
 #include "services/ServiceDialogs.h"
 #include "services/parse/Parse.h"
 #include "utils/ThreadUtils.h"
@@ -31,8 +31,10 @@ void ParseDelegate::pressedReset() {
 void ParseDelegate::addParseListeners() {
     using namespace parse::event;
     auto& listeners = parseListeners_;
-    listeners.push_back(SubmitGameData.subscribe([this](bool ok) { onSubmitGameDataFinished(ok); }));
-    listeners.push_back(RetrieveGameData.subscribe([this](bool ok) { onRetrieveGameDataFinished(ok); }));
+    listeners.push_back(
+        SubmitGameData.subscribe([this](bool ok) { onSubmitGameDataFinished(ok); }));
+    listeners.push_back(
+        RetrieveGameData.subscribe([this](bool ok) { onRetrieveGameDataFinished(ok); }));
     listeners.push_back(ResetGameData.subscribe([this](bool ok) { onResetGameDataFinished(ok); }));
 }
 

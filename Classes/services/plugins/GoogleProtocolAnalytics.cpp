@@ -48,8 +48,11 @@ void GoogleProtocolAnalytics::trackScreen(const std::string& name) {
     call("trackScreen", {name});
 }
 
-void GoogleProtocolAnalytics::trackEvent(const std::string& category, const std::string& action, const std::string& label, float value) {
-    engine::log::debug(LogTag, qo::toString("Track event: category: ", category, " - action: ", action, " - label: ", label, " - value: ", std::to_string(value)));
+void GoogleProtocolAnalytics::trackEvent(const std::string& category, const std::string& action,
+                                         const std::string& label, float value) {
+    engine::log::debug(LogTag,
+                       qo::toString("Track event: category: ", category, " - action: ", action,
+                                    " - label: ", label, " - value: ", std::to_string(value)));
     call("trackEventWithCategory", {category, action, label, value});
 }
 
@@ -57,12 +60,15 @@ void GoogleProtocolAnalytics::trackException(const std::string& description, boo
     call("trackException", {description, fatal});
 }
 
-void GoogleProtocolAnalytics::trackTiming(const std::string& category, int interval, const std::string& name, const std::string& label) {
-    engine::log::debug(LogTag, qo::toString("Track timing: category: ", category, " - interval: ", interval, " - name: ", name, " - label: ", label));
+void GoogleProtocolAnalytics::trackTiming(const std::string& category, int interval,
+                                          const std::string& name, const std::string& label) {
+    engine::log::debug(LogTag, qo::toString("Track timing: category: ", category, " - interval: ",
+                                            interval, " - name: ", name, " - label: ", label));
     call("trackTiming", {category, interval, name, label});
 }
 
-void GoogleProtocolAnalytics::trackSocial(const std::string& network, const std::string& action, const std::string& target) {
+void GoogleProtocolAnalytics::trackSocial(const std::string& network, const std::string& action,
+                                          const std::string& target) {
     call("trackSocialWithNetwork", {network, action, target});
 }
 

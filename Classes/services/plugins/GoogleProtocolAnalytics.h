@@ -26,10 +26,13 @@ public:
     void stopPeriodicalDispatch();
 
     void trackScreen(const std::string& name);
-    void trackEvent(const std::string& category, const std::string& action, const std::string& label, float value);
+    void trackEvent(const std::string& category, const std::string& action,
+                    const std::string& label, float value);
     void trackException(const std::string& description, bool fatal);
-    void trackTiming(const std::string& category, int interval, const std::string& name, const std::string& label);
-    void trackSocial(const std::string& network, const std::string& action, const std::string& target);
+    void trackTiming(const std::string& category, int interval, const std::string& name,
+                     const std::string& label);
+    void trackSocial(const std::string& network, const std::string& action,
+                     const std::string& target);
 };
 
 } // namespace kelvaro::plugin::analytics

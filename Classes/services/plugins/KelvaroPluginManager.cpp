@@ -32,10 +32,12 @@ void KelvaroPluginManager::end() {
 
 KelvaroPluginManager::KelvaroPluginManager() : framework_(plugins::PluginManager::instance()) {
     registerPlugins<AnalyticsPluginType>({"AnalyticsFlurry", "AnalyticsGoogle"});
-    registerPlugins<AdsPluginType>({"AdsColony", "AdsAdmob", "AdsChartboost", "AdsFacebook", "AdsFlurry", "AdsVungle", "AdsUnity"});
+    registerPlugins<AdsPluginType>({"AdsColony", "AdsAdmob", "AdsChartboost", "AdsFacebook",
+                                    "AdsFlurry", "AdsVungle", "AdsUnity"});
     registerPlugins<DataPluginType>({"DataGooglePlay"});
     registerPlugins<SocialPluginType>({"SocialFacebook", "SocialGameCenter", "SocialGooglePlay"});
-    registerPlugins<UserPluginType>({"UserFacebook", "UserGameCenter", "UserGooglePlay", "UserGooglePlus"});
+    registerPlugins<UserPluginType>(
+        {"UserFacebook", "UserGameCenter", "UserGooglePlay", "UserGooglePlus"});
     registerPlugins<BaaSPluginType>({"BaaSBaasbox", "BaaSParse"});
     registerPlugins<SharePluginType>({"ShareFacebook", "ShareGooglePlus"});
 }
@@ -44,7 +46,8 @@ KelvaroPluginManager::~KelvaroPluginManager() {
     framework_.unloadAll();
 }
 
-analytics::GoogleProtocolAnalytics* KelvaroPluginManager::loadAnalyticsPlugin(AnalyticsPluginType kind) {
+analytics::GoogleProtocolAnalytics*
+KelvaroPluginManager::loadAnalyticsPlugin(AnalyticsPluginType kind) {
     return framework_.load<analytics::GoogleProtocolAnalytics>(getPluginName(kind));
 }
 

@@ -2,12 +2,8 @@
 #include "common/InfoDialog.h"
 #include "common/level-dialogs/LevelComplete.h"
 #include "services/Achievements.h"
-#include "services/GooglePlus.h"
-#include "support/Java.h"
 #include "support/game/DialogTest.h"
-
-#include <fstream>
-#include <sstream>
+#include "support/game/Services.h"
 
 namespace {
 
@@ -16,34 +12,16 @@ using testing::HasSubstr;
 
 class LevelCompleteOnline : public support::DialogTest {
 protected:
-    void SetUp() override {
-        const std::filesystem::path settings = support::writeFile(
-            "services/services.properties", "google.id=1\ngoogle.login=success\n");
-        folder_ = settings.parent_path();
-        support::java::setProperty("hollopikku.services", folder_.string());
-        DialogTest::SetUp();
-    }
-
     void win(int level) {
         show(engine::Scene::create());
         open(LevelComplete::openNode(GameState(GameState::StarExist), level, 500, 3));
     }
 
-    /// The text of one of the services' files, once it holds `part`.
-    std::string waitFor(const std::string& file, const std::string& part) {
-        std::string text;
-        EXPECT_TRUE(waitUntil([&] {
-            text = (std::ostringstream() << std::ifstream(folder_ / "state" / file).rdbuf()).str();
-            return text.find(part) != std::string::npos;
-        })) << part;
-        return text;
-    }
-
-    std::filesystem::path folder_;
+    support::Services services_{*this};
 };
 
 TEST_F(LevelCompleteOnline, NextOffersTheSignInOnceADialogAndThreeTimesARun) {
-    support::writeFile("services/services.properties", "google.login=fail\n");
+    services_.set("google.login", "fail");
     for (int offer = 0; offer < 3; ++offer) {
         win(1);
         press("button-next-large");
@@ -61,25 +39,23 @@ TEST_F(LevelCompleteOnline, NextOffersTheSignInOnceADialogAndThreeTimesARun) {
 }
 
 TEST_F(LevelCompleteOnline, AWinReachesTheLeaderboardsTheAchievementsAndTheFriends) {
-    googlePlus::signIn();
-    ASSERT_TRUE(waitUntil(googlePlus::isSignedIn));
+    services_.signInToGoogle();
     completeLevels(36);
     win(37);
     press("icon-facebook-on");
     press("button-share-normal");
 
-    waitFor("outbox.txt", "I have just completed level 37 with a score of 30500 in Hollo Pikku!");
+    EXPECT_THAT(services_.outbox(),
+                ElementsAre(HasSubstr(
+                    "I have just completed level 37 with a score of 30500 in Hollo Pikku!")));
     const GameSettings::Leaderboards& boards = GameSettings::get().leaderboards;
-    EXPECT_THAT(waitFor("scores/google-1.properties", boards.overall + "=66500"),
-                HasSubstr(boards.episodes[1] + "=30500"));
+    EXPECT_THAT(services_.scores(),
+                ElementsAre(boards.episodes[1] + "=30500", boards.overall + "=66500"));
 
     // Levels 4 to 37 make 102 stars.
-    std::string unlocked;
-    for (const achievement::Id id : {achievement::spring_stars, achievement::gate_unlock,
-                                     achievement::star_collector, achievement::what_a_share}) {
-        unlocked.append(static_cast<const std::string&>(id)).append("\n");
-    }
-    EXPECT_EQ(waitFor("achievements/google-1.txt", achievement::what_a_share), unlocked);
+    using namespace achievement;
+    EXPECT_EQ(services_.achievements(),
+              (std::vector<std::string>{spring_stars, gate_unlock, star_collector, what_a_share}));
 }
 
 } // namespace

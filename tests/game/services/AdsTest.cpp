@@ -58,8 +58,7 @@ TEST_F(AdsTest, OnlyAWatchedVideoPaysItsReward) {
         services_.set("video", step.video);
         (VideoUtils::getInstance()->*step.request)();
         services_.settle();
-        advance(1);
-        ASSERT_TRUE(find<qo::Dialog>());
+        ASSERT_TRUE(advanceTo<qo::Dialog>());
         EXPECT_EQ(find<NoAdsDialog>() != nullptr, step.video == std::string("none"));
 
         qo::DialogManager::getInstance()->hideDialog();

@@ -128,23 +128,29 @@ final class CloudCopy {
         devices.add(AppActivity.getUniqueIdDevice());
         Properties values = new Properties();
         values.setProperty("devices", String.join(" ", devices));
-        values.setProperty("levels", String.join(" ", levels.stream().map(level -> level.score + "/" + level.stars).toList()));
-        values.setProperty("openedGemBoxes", String.join(" ", openedGemBoxes.stream().map(String::valueOf).toList()));
+        values.setProperty("levels",
+                String.join(" ",
+                        levels.stream().map(level -> level.score + "/" + level.stars).toList()));
+        values.setProperty("openedGemBoxes",
+                String.join(" ", openedGemBoxes.stream().map(String::valueOf).toList()));
         balances.forEach((name, balance) -> values.setProperty(name, balance.toString()));
         ServicesFolder.writeProperties(file, values);
         Preferences.InstallationSaved.set(true);
     }
 
     private static Path fileOf(Network network) throws IOException {
-        return ServicesFolder.open().stateFile("cloud/" + network.accountFileName() + ".properties");
+        return ServicesFolder.open().stateFile(
+                "cloud/" + network.accountFileName() + ".properties");
     }
 
     private static Map<String, Item> items() {
-        return Map.of("gems", Item.Gem, "lives", Item.Life, "birds", Item.Bird, "hammers", Item.Hammer);
+        return Map.of(
+                "gems", Item.Gem, "lives", Item.Life, "birds", Item.Bird, "hammers", Item.Hammer);
     }
 
     private static Level localLevel(int level) {
-        return new Level(GetSetGameDataNative.getLevelScore(level), GetSetGameDataNative.getLevelBonus(level));
+        return new Level(GetSetGameDataNative.getLevelScore(level),
+                GetSetGameDataNative.getLevelBonus(level));
     }
 
     private static List<String> words(Properties values, String key) {

@@ -96,7 +96,9 @@ public final class FacebookManager {
     }
 
     public static void shareContent(String title, String description, String link, String image) {
-        worker.run(() -> FACEBOOK.requireSignIn().send("facebook share", title, description, link, image));
+        worker.run(()
+                           -> FACEBOOK.requireSignIn().send(
+                                   "facebook share", title, description, link, image));
     }
 
     /** The pixels are red, green, blue and alpha bytes, from the top row down. */
@@ -153,7 +155,8 @@ public final class FacebookManager {
                 image.setRGB(x, y, pixels.getInt() >>> Byte.SIZE);
             }
         }
-        Path file = Files.createTempFile(Files.createDirectories(folder.stateFile("shared")), "", ".png");
+        Path file = Files.createTempFile(
+                Files.createDirectories(folder.stateFile("shared")), "", ".png");
         ImageIO.write(image, "png", file.toFile());
         folder.send("facebook image", "shared/" + file.getFileName());
     }

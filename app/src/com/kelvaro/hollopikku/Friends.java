@@ -15,7 +15,8 @@ import java.util.List;
  */
 final class Friends {
     /** A friend who plays has a score for each level completed, from the first. */
-    private record Friend(String facebookId, String googleId, String name, String pictureUrl, int[] scores) {}
+    private record Friend(
+            String facebookId, String googleId, String name, String pictureUrl, int[] scores) {}
 
     private static final int COLUMNS = 5;
 
@@ -75,7 +76,8 @@ final class Friends {
     }
 
     /** Writes only what has changed, and clears the levels that the friend no longer has. */
-    private static void storeScores(DataInfo3<Integer, String, Integer> key, String id, int[] scores) {
+    private static void storeScores(
+            DataInfo3<Integer, String, Integer> key, String id, int[] scores) {
         for (int level = 1; level <= scores.length || key.get(id, level) != 0; ++level) {
             int score = level <= scores.length ? scores[level - 1] : 0;
             if (key.get(id, level) != score) {
@@ -86,13 +88,18 @@ final class Friends {
 
     private static List<Friend> read(Network network) throws IOException {
         List<Friend> friends = new ArrayList<>();
-        for (List<String> row : ServicesFolder.readTable(network.requireSignIn().file("friends.txt"), COLUMNS)) {
-            friends.add(new Friend(row.get(0), row.get(1), row.get(2), PictureServer.urlOf(row.get(3)), parseScores(row.get(4))));
+        for (List<String> row :
+                ServicesFolder.readTable(network.requireSignIn().file("friends.txt"), COLUMNS)) {
+            friends.add(new Friend(row.get(0), row.get(1), row.get(2),
+                    PictureServer.urlOf(row.get(3)), parseScores(row.get(4))));
         }
         return friends;
     }
 
     private static int[] parseScores(String text) {
-        return Arrays.stream(text.split("\\s+")).filter(word -> !word.isEmpty()).mapToInt(Integer::parseInt).toArray();
+        return Arrays.stream(text.split("\\s+"))
+                .filter(word -> !word.isEmpty())
+                .mapToInt(Integer::parseInt)
+                .toArray();
     }
 }

@@ -47,8 +47,11 @@ public final class GameServicesUtils {
     native void setInstance();
 
     private void show(String title, Report report) {
-        String excuse = ServicesFolder.isOnline() ? "Connect to Google Play Games in the options first." : "You are offline, so these cannot be shown right now.";
-        worker.run(() -> Host.showNotice(title, report.text()), () -> Host.showNotice(title, excuse));
+        String excuse = ServicesFolder.isOnline()
+                ? "Connect to Google Play Games in the options first."
+                : "You are offline, so these cannot be shown right now.";
+        worker.run(
+                () -> Host.showNotice(title, report.text()), () -> Host.showNotice(title, excuse));
     }
 
     private static void keepBest(int score, String leaderboardId) throws IOException {
@@ -68,7 +71,12 @@ public final class GameServicesUtils {
 
     private static String describeScores(Predicate<String> isWanted) throws IOException {
         Properties scores = ServicesFolder.readProperties(scoresFile());
-        List<String> lines = scores.stringPropertyNames().stream().filter(isWanted).sorted().map(id -> titleOf(id) + ": " + scores.getProperty(id)).toList();
+        List<String> lines = scores.stringPropertyNames()
+                                     .stream()
+                                     .filter(isWanted)
+                                     .sorted()
+                                     .map(id -> titleOf(id) + ": " + scores.getProperty(id))
+                                     .toList();
         return lines.isEmpty() ? "Complete a level to get on the board!" : String.join("\n", lines);
     }
 
@@ -86,6 +94,7 @@ public final class GameServicesUtils {
     }
 
     private static Path scoresFile() throws IOException {
-        return GOOGLE.requireSignIn().stateFile("scores/" + GOOGLE.accountFileName() + ".properties");
+        return GOOGLE.requireSignIn().stateFile(
+                "scores/" + GOOGLE.accountFileName() + ".properties");
     }
 }

@@ -25,7 +25,8 @@ final class GiftCodes {
     }
 
     static int acceptances(String code) throws IOException {
-        return Integer.parseInt(ServicesFolder.readProperties(referralsFile()).getProperty(code, "0"));
+        return Integer.parseInt(
+                ServicesFolder.readProperties(referralsFile()).getProperty(code, "0"));
     }
 
     static void setAcceptances(String code, int count) throws IOException {

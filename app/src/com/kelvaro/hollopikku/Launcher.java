@@ -24,7 +24,10 @@ public final class Launcher {
         System.exit(status);
     }
 
-    /** Loads the library, whose load hook binds the Java classes that it mirrors, and starts the managers. */
+    /**
+     * Loads the library, whose load hook binds the Java classes that it mirrors, and starts the
+     * managers.
+     */
     public static void loadLibrary() {
         System.loadLibrary("hollopikku");
         AppActivity.onCreate();

@@ -57,7 +57,9 @@ public final class ParseManager {
     }
 
     public static void findGiftcode(String code) {
-        worker.run(() -> GetGiftCodeSuccess.dispatch(GiftCodes.find(code)), GetGiftCodeFailed::dispatch);
+        worker.run(()
+                           -> GetGiftCodeSuccess.dispatch(GiftCodes.find(code)),
+                GetGiftCodeFailed::dispatch);
     }
 
     public static void saveGiftCode(String code, String owner, String item, int amount) {
@@ -73,7 +75,9 @@ public final class ParseManager {
     }
 
     public static void checkAcceptReferCode(String code) {
-        worker.run(() -> GetSetGameDataNative.checkRewardAfterReferCallback(GiftCodes.acceptances(code)));
+        worker.run(()
+                           -> GetSetGameDataNative.checkRewardAfterReferCallback(
+                                   GiftCodes.acceptances(code)));
     }
 
     /** Gem boxes are numbered from 0 to 7, two in each episode. */
@@ -106,7 +110,8 @@ public final class ParseManager {
         worker.run(() -> attempt(outcome, operation), () -> outcome.dispatch(false));
     }
 
-    private static void attempt(EventInfo1<Boolean> outcome, Operation operation) throws IOException {
+    private static void attempt(EventInfo1<Boolean> outcome, Operation operation)
+            throws IOException {
         List<CloudCopy> copies = new ArrayList<>();
         for (Network network : signedInNetworks()) {
             CloudCopy copy = new CloudCopy(network);
@@ -131,7 +136,11 @@ public final class ParseManager {
     }
 
     private static void restoreFirst(List<CloudCopy> copies) throws IOException {
-        copies.stream().filter(copy -> copy.exists()).findFirst().orElseThrow(() -> new Refusal("Nothing has been saved")).restore();
+        copies.stream()
+                .filter(copy -> copy.exists())
+                .findFirst()
+                .orElseThrow(() -> new Refusal("Nothing has been saved"))
+                .restore();
     }
 
     private static void resetAll(List<CloudCopy> copies) throws IOException {

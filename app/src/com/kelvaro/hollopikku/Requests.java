@@ -22,7 +22,8 @@ final class Requests {
             "accept_help_unclock_WINTER_gate_tumblechew");
 
     /** By episode. */
-    private static final List<String> GATE_HELP = List.of("help-spring", "help-autumn", "help-winter");
+    private static final List<String> GATE_HELP =
+            List.of("help-spring", "help-autumn", "help-winter");
     private static final String DELETED_FILE = "deleted-requests.txt";
     private static final int COLUMNS = 3;
 
@@ -36,7 +37,8 @@ final class Requests {
     /** Hands each pending request to the game once. */
     static void receive() throws IOException {
         ServicesFolder folder = Network.FACEBOOK.requireSignIn();
-        Set<String> deleted = new HashSet<>(ServicesFolder.readKeys(folder.stateFile(DELETED_FILE)));
+        Set<String> deleted =
+                new HashSet<>(ServicesFolder.readKeys(folder.stateFile(DELETED_FILE)));
         for (List<String> row : ServicesFolder.readTable(folder.file("requests.txt"), COLUMNS)) {
             if (deleted.add(row.get(0))) {
                 // First, or a folder that cannot be written would give the same life at every read.

@@ -40,7 +40,10 @@ public final class ServicesFolder {
     /** A value of services.properties; empty when there is none, and offline. */
     public static String setting(String key) {
         try {
-            return isOnline() ? readProperties(open().file("services.properties")).getProperty(key, "").strip() : "";
+            return isOnline() ? readProperties(open().file("services.properties"))
+                                        .getProperty(key, "")
+                                        .strip()
+                              : "";
         } catch (IOException | IllegalArgumentException fault) {
             Host.warning("services", "Cannot read services.properties: " + fault);
             return "";
@@ -101,7 +104,8 @@ public final class ServicesFolder {
         values.store(text, null);
         Files.createDirectories(file.getParent());
         Path draft = file.resolveSibling(file.getFileName() + ".new");
-        Files.write(draft, text.toString().lines().filter(line -> !line.startsWith("#")).sorted().toList());
+        Files.write(draft,
+                text.toString().lines().filter(line -> !line.startsWith("#")).sorted().toList());
         Files.move(draft, file, StandardCopyOption.ATOMIC_MOVE);
     }
 
@@ -114,7 +118,8 @@ public final class ServicesFolder {
 
     /** Adds one row to a state file. */
     public void appendRow(String name, String... cells) throws IOException {
-        List<String> plainCells = List.of(cells).stream().map(cell -> cell.replaceAll("[|\\r\\n]", " ")).toList();
+        List<String> plainCells =
+                List.of(cells).stream().map(cell -> cell.replaceAll("[|\\r\\n]", " ")).toList();
         append(name, List.of(String.join(" | ", plainCells)));
     }
 

@@ -35,7 +35,8 @@ public final class Worker {
     public static synchronized void finishAll() throws InterruptedException {
         lastCalls.forEach(Runnable::run);
         try {
-            unfinished.awaitAdvanceInterruptibly(unfinished.arrive(), FINISH_SECONDS, TimeUnit.SECONDS);
+            unfinished.awaitAdvanceInterruptibly(
+                    unfinished.arrive(), FINISH_SECONDS, TimeUnit.SECONDS);
         } catch (TimeoutException stuck) {
             Host.warning("services", "A request has not finished");
         }
