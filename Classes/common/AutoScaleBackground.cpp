@@ -2,6 +2,8 @@
 
 #include "engine/scene/Director.h"
 
+#include <algorithm>
+
 void AutoScaleBackground::onEnter() {
     Sprite::onEnter();
     stretchToWindow(this);
@@ -13,4 +15,10 @@ void stretchToWindow(engine::Node* node) {
     if (size.width > 0 && size.height > 0) {
         node->setScaleXY({window.width / size.width, window.height / size.height});
     }
+}
+
+void coverWindow(engine::Node* picture) {
+    stretchToWindow(picture);
+    picture->setScale(std::max(picture->scaleX(), picture->scaleY()));
+    picture->setNormalizedPosition(engine::Center);
 }

@@ -12,3 +12,6 @@ public:
 
 /// Scales a node, along each axis on its own, to exactly the size of the window.
 void stretchToWindow(engine::Node* node);
+
+/// Centres the picture in its parent and scales it, in proportion, until it covers the window.
+void coverWindow(engine::Node* picture);
