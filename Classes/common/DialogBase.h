@@ -38,6 +38,9 @@ protected:
     /// Otherwise it starts at the centre of the window, and a tap beside it hides it.
     virtual bool isFullscreen() const { return false; }
 
+    /// Opens the question again, for a handler that finds the answer does not count.
+    void withdrawAnswer() { answered_ = false; }
+
     /// The usual close button and back key: clicks and hides, unless the dialog is answered.
     void dismiss();
     /// The same with the button's analytics event.

@@ -71,6 +71,10 @@ InfoDialog* InfoDialog::addCloseButton() {
     return this;
 }
 
+void InfoDialog::keepLinesWhole() {
+    contentLabel_->setWrapWidth(0);
+}
+
 void InfoDialog::internalShow(int level) {
     updateDialog();
     PopUpDialog::internalShow(level);

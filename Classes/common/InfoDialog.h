@@ -41,6 +41,10 @@ protected:
     virtual void updateDialog();
     /// Sizes the dialog and its frame, and keeps the text at the top.
     void resize(engine::Size size);
+    /// For a text that brings its own line breaks: the dialog widens rather than wrap it.
+    void keepLinesWhole();
+
+    ZoomInButton* firstButton() const { return buttons_.front(); }
 
 private:
     static constexpr std::size_t MaxButtons = 2;

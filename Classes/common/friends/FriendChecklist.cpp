@@ -41,14 +41,3 @@ bool FriendChecklist::isChecked(std::size_t position) const {
     const FriendInfoNode* row = scrollView_->getInfoNode(static_cast<int>(position));
     return row && row->isChecked();
 }
-
-std::string FriendChecklist::checkedIds(std::size_t first, std::size_t end,
-                                        const std::function<std::string(std::size_t)>& idAt) const {
-    std::string ids;
-    for (std::size_t position = first; position < end; ++position) {
-        if (isChecked(position)) {
-            ids += (ids.empty() ? "" : ",") + idAt(position);
-        }
-    }
-    return ids;
-}

@@ -3,7 +3,7 @@
 #include "common/friends/FriendInfo.h"
 #include "layout/MemberBinder.h"
 
-#include <functional>
+#include <limits>
 #include <vector>
 
 class CheckAllButton;
@@ -37,8 +37,6 @@ public:
 
     /// Does nothing when no row can be checked.
     void checkAll();
-    /// Counts from the top.
-    bool isChecked(std::size_t position) const;
 
     /// Those of the records on show whose rows are checked.
     template <class Info>
@@ -52,11 +50,24 @@ public:
         return checked;
     }
 
-    /// The ids of the checked rows from position `first` up to `end`, joined by ",".
-    std::string checkedIds(std::size_t first, std::size_t end,
-                           const std::function<std::string(std::size_t position)>& idAt) const;
+    /// The ids of the checked rows, joined by ","; of `count` rows from position `first` on.
+    template <class Info>
+    std::string checkedIds(const std::vector<Info>& records, std::string Info::*id,
+ std::size_t first = 0, std::size_t count = AllRows) const {
+ std::string ids;
+ for (std::size_t position = first; position < records.size() && position - first < count; ++position) {
+ if (isChecked(position)) {
+ ids += (ids.empty() ? "" : ",") + records[position].*id;
+ }
+ }
+ return ids;
+ }
 
 private:
+    static constexpr std::size_t AllRows = std::numeric_limits<std::size_t>::max();
+
+    /// Counts from the top.
+    bool isChecked(std::size_t position) const;
     void clear();
     void addOnTop(const FriendInfo& record);
     void finishFilling();

@@ -1,0 +1,3 @@
+#include "common/shop-dialog/ShopCategory.h"
+
+const qo::EventInfo<shop::ShopCategory> shop::SwitchTab("SwitchTab");

@@ -1,0 +1,121 @@
+#include "common/shop-dialog/ShopItem.h"
+
+#include "common/Click.h"
+#include "common/InfoDialog.h"
+#include "common/ZoomInButton.h"
+#include "components/store/ItemLabel.h"
+#include "components/store/StoreManager.h"
+#include "services/ads/VideoUtils.h"
+
+#include <algorithm>
+#include <array>
+
+namespace shop {
+namespace {
+
+struct PackLook {
+    std::string_view id;
+    const char* title;
+    const char* description;
+    const char* frame;
+};
+
+constexpr std::array<PackLook, 2> Packs{{
+    {"bird 7", "7 Birds", "Take animals to a selected area", "ui-icon-bird.png"},
+    {"hammer 10", "10 Hammers", "Destroy the stone platform", "ui-icon-hammer.png"},
+}};
+
+const PackLook* findPack(std::string_view id) {
+    const auto pack = std::ranges::find(Packs, id, &PackLook::id);
+    return pack == Packs.end() ? nullptr : &*pack;
+}
+
+} // namespace
+
+bool ShopItem::bindMembers(layout::MemberBinder members) {
+    return members.bind("titleLabel", titleLabel_)
+        .bind("buyButton", buyButton_)
+        .bind("focusSprite", focusSprite_);
+}
+
+void ShopItem::onNodeLoaded() {
+    buyButton_->setClickCallback([this] {
+        click();
+        focus();
+        onBuyButtonPressed();
+    });
+}
+
+void ShopItem::setTitle(std::string title) {
+    titleLabel_->setString(std::move(title));
+}
+
+void ShopItem::focus() {
+    ShopElement::focus();
+    focusSprite_->setVisible(true);
+}
+
+void ShopItem::unfocus() {
+    ShopElement::unfocus();
+    focusSprite_->setVisible(false);
+}
+
+bool ShopItem::ItemPack::bindMembers(layout::MemberBinder members) {
+    return ShopItem::bindMembers(members) || members.bind("itemPackSprite", itemPackSprite_)
+                                                 .bind("iconSprite", iconSprite_)
+                                                 .bind("amountLabel", amountLabel_)
+                                                 .bind("costLabel", costLabel_)
+                                                 .bind("itemLabel", itemLabel_);
+}
+
+bool ShopItem::ItemPack::build(const std::string& id) {
+    const PackLook* pack = findPack(id);
+    if (!pack || id == itemId_) {
+        return false;
+    }
+    itemId_ = id;
+
+    const auto* store = store::StoreManager::getInstance();
+    const int amount = store->getPackAmount(id);
+    const int price = store->getLocalPrice(id);
+    ENGINE_ASSERT(amount != -1 && price != -1);
+    itemLabel_->setItemId(store->getPackItemId(id));
+    amountLabel_->setString(std::to_string(amount));
+    costLabel_->setString(std::to_string(price));
+
+    setTitle(pack->title);
+    iconSprite_->setFrameNamed(pack->frame);
+    itemPackSprite_->setFrameNamed(pack->frame);
+    return true;
+}
+
+std::string ShopItem::ItemPack::getItemDescription() const {
+    const PackLook* pack = findPack(itemId_);
+    return ENGINE_ASSERT(pack) ? pack->description : "";
+}
+
+void ShopItem::ItemPack::onBuyButtonPressed() {
+    ERRORTYPE error;
+    store::StoreManager::getInstance()->buyItem(itemId_, &error);
+    if (error) {
+        InfoDialog::openNode()
+            ->setContent("You don't have enough funds to buy it.")
+            ->addCloseButton()
+            ->show();
+    }
+}
+
+void ShopItem::Video::onNodeLoaded() {
+    ShopItem::onNodeLoaded();
+    setTitle(std::to_string(VideoAdsRewardGemCount) + " Gems");
+}
+
+std::string ShopItem::Video::getItemDescription() const {
+    return "Watch a short video to earn free gems";
+}
+
+void ShopItem::Video::onBuyButtonPressed() {
+    VideoUtils::getInstance()->showAdsForGems();
+}
+
+} // namespace shop
