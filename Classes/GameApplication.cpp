@@ -7,6 +7,7 @@
 #include "engine/files/FileSystem.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/View.h"
+#include "interfaces/splash-scene/AndroidSplashScene.h"
 #include "services/PlatformAgent.h"
 #include "services/ads/VideoUtils.h"
 #include "utils/ThreadUtils.h"
@@ -92,7 +93,7 @@ bool GameApplication::onStart() {
     TimeUtils::getInstance()->markTime();
     countLaunch();
     preferences::key::LookAtMode.set(LookAtLevel::Next);
-    // PENDING(AndroidSplashScene): director.replaceScene(AndroidSplashScene::openScene());
+    director.replaceScene(AndroidSplashScene::openScene());
     VideoUtils::getInstance();
     PlatformAgent::getInstance();
     return true;

@@ -126,7 +126,7 @@ void LifeExtensionDialog::pressedBuy() {
     click(Screen, "Refill button");
     updateUI(Refill);
 
-    ERRORTYPE error;
+    const economy::Error* error = nullptr;
     store::StoreManager::getInstance()->buyItem(LifePack::at(missing).getItemId(), &error);
     if (error) {
         InterfaceFactory::showDialog<shop::ShopDialog>(shop::ShopCategory::Gem);

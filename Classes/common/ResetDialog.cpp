@@ -56,8 +56,10 @@ void ResetDialog::onYesButtonPressed() {
 void ResetDialog::startReset() {
     InterfaceFactory::showDialog<WaitingScene>();
     if (facebook::isLoggedIn() || googlePlus::isSignedIn()) {
-        cloudResult_ = parse::event::ResetGameData.subscribe(
-            [self = engine::RefPtr(this)](bool success) { self->onResetGameDataFinished(success); });
+        cloudResult_ =
+            parse::event::ResetGameData.subscribe([self = engine::RefPtr(this)](bool success) {
+                self->onResetGameDataFinished(success);
+            });
         parse::resetGameData();
     } else {
         onResetGameDataFinished(true);

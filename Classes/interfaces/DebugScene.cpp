@@ -6,6 +6,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/FadeTransition.h"
 #include "engine/ui/ControlButton.h"
+#include "interfaces/home-scene/HomeScene.h"
 #include "layout/MemberBinder.h"
 #include "services/GoogleAnalyticsWrapper.h"
 
@@ -18,7 +19,7 @@ bool hasUnlimitedLives() {
 }
 
 void goHome() {
-    // PENDING(HomeScene): HomeScene::openScene();
+    HomeScene::openScene();
 }
 
 } // namespace

@@ -53,15 +53,16 @@ public:
     /// The ids of the checked rows, joined by ","; of `count` rows from position `first` on.
     template <class Info>
     std::string checkedIds(const std::vector<Info>& records, std::string Info::*id,
- std::size_t first = 0, std::size_t count = AllRows) const {
- std::string ids;
- for (std::size_t position = first; position < records.size() && position - first < count; ++position) {
- if (isChecked(position)) {
- ids += (ids.empty() ? "" : ",") + records[position].*id;
- }
- }
- return ids;
- }
+                           std::size_t first = 0, std::size_t count = AllRows) const {
+        std::string ids;
+        for (std::size_t position = first; position < records.size() && position - first < count;
+             ++position) {
+            if (isChecked(position)) {
+                ids += (ids.empty() ? "" : ",") + records[position].*id;
+            }
+        }
+        return ids;
+    }
 
 private:
     static constexpr std::size_t AllRows = std::numeric_limits<std::size_t>::max();

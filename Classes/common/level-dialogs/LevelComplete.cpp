@@ -6,6 +6,7 @@
 #include "common/Skeletons.h"
 #include "common/ZoomInButton.h"
 #include "common/level-dialogs/Milestones.h"
+#include "common/social-dialogs/FriendRankingNode.h"
 #include "components/AudioManager.h"
 #include "components/GPreferences.h"
 #include "components/GameEvents.h"
@@ -13,6 +14,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/core/Text.h"
 #include "engine/text/Label.h"
+#include "interfaces/world-scene/scenes/WorldScene.h"
 #include "services/AchievementManager.h"
 #include "services/Facebook.h"
 #include "services/GoogleAnalyticsWrapper.h"
@@ -39,9 +41,9 @@ bool sharesOnGooglePlus() {
 } // namespace
 
 LevelComplete* LevelComplete::openNode(const GameState& state, int level, int score, int stars) {
-    // PENDING(FriendRankingNode): .with<FriendRankingNode>("FriendRankingNode", level)
-    auto* dialog =
-        LayoutFile("level-dialogs/LevelComplete").open<LevelComplete>(state, level, score, stars);
+    auto* dialog = LayoutFile("level-dialogs/LevelComplete")
+                       .with<FriendRankingNode>("FriendRankingNode", level)
+                       .open<LevelComplete>(state, level, score, stars);
     milestones::check();
     return dialog;
 }
@@ -183,9 +185,7 @@ void LevelComplete::pressedNext() {
     const bool atLockedGate =
         preferences::getNextLevel() == lastLevel && lastLevel < Episode::TotalLevels;
     if (atLockedGate || level_ == Episode::TotalLevels) {
-        // PENDING(WorldScene): in place of the next line,
-        // WorldScene::Builder().setLookAtLevel(lastLevel).openInvitationDialog(true).open();
-        event::SettingsCallback.dispatch(CallbackType::CompleteWorldMap);
+        WorldScene::Builder().setLookAtLevel(lastLevel).openInvitationDialog(true).open();
     } else {
         event::SettingsCallback.dispatch(CallbackType::CompleteNextLevel);
     }

@@ -6,6 +6,7 @@
 #include "common/Skeletons.h"
 #include "common/ZoomInButton.h"
 #include "common/life-button/LifeButton.h"
+#include "common/social-dialogs/FriendRankingNode.h"
 #include "components/AudioManager.h"
 #include "components/PreferenceKeys.h"
 #include "services/Facebook.h"
@@ -19,8 +20,9 @@ constexpr float HandScale = 0.38F;
 } // namespace
 
 LevelFailed* LevelFailed::openNode(const GameState& state, int level, engine::Image* screenshot) {
-    // PENDING(FriendRankingNode): .with<FriendRankingNode>("FriendRankingNode", level)
-    return LayoutFile("level-dialogs/LevelFailed").open<LevelFailed>(state, level, screenshot);
+    return LayoutFile("level-dialogs/LevelFailed")
+        .with<FriendRankingNode>("FriendRankingNode", level)
+        .open<LevelFailed>(state, level, screenshot);
 }
 
 LevelFailed* LevelFailed::create(const GameState& state, int level, engine::Image* screenshot) {

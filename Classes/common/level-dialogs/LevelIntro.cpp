@@ -4,6 +4,7 @@
 #include "common/LayoutFile.h"
 #include "common/Skeletons.h"
 #include "common/ZoomInButton.h"
+#include "common/social-dialogs/FriendRankingNode.h"
 #include "components/AudioManager.h"
 #include "components/GPreferences.h"
 #include "engine/text/Label.h"
@@ -18,8 +19,9 @@ constexpr float MusicFadeDuration = 0.5F;
 } // namespace
 
 LevelIntro* LevelIntro::openNode(int level) {
-    // PENDING(FriendRankingNode): .with<FriendRankingNode>("FriendRankingNode", level)
-    return LayoutFile("level-dialogs/LevelIntro").open<LevelIntro>(level);
+    return LayoutFile("level-dialogs/LevelIntro")
+        .with<FriendRankingNode>("FriendRankingNode", level)
+        .open<LevelIntro>(level);
 }
 
 LevelIntro* LevelIntro::create(int level) {

@@ -2,8 +2,10 @@
 
 #include "common/Click.h"
 #include "common/LayoutFile.h"
+#include "common/LifeExtensionDialog.h"
 #include "common/life-button/LifeManager.h"
 #include "engine/text/Label.h"
+#include "interfaces/InterfaceFactory.h"
 
 LifeButton* LifeButton::openNode() {
     return LayoutFile("LifeButton").read<LifeButton>();
@@ -54,6 +56,6 @@ void LifeButton::updatePlusIcon() {
 void LifeButton::onPressed() {
     click();
     if (!LifeManager::getInstance()->hasUnlimivedLives()) {
-        // PENDING(LifeExtensionDialog): InterfaceFactory::showDialog<LifeExtensionDialog>();
+        InterfaceFactory::showDialog<LifeExtensionDialog>();
     }
 }

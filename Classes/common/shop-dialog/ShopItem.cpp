@@ -95,7 +95,7 @@ std::string ShopItem::ItemPack::getItemDescription() const {
 }
 
 void ShopItem::ItemPack::onBuyButtonPressed() {
-    ERRORTYPE error;
+    const economy::Error* error = nullptr;
     store::StoreManager::getInstance()->buyItem(itemId_, &error);
     if (error) {
         InfoDialog::openNode()

@@ -62,8 +62,8 @@ bool ShopTab::Item::bindMembers(layout::MemberBinder members) {
 }
 
 void ShopTab::Item::build() {
-    for (const auto& [card, pack] : {std::pair{birdPack_, &ItemPack::Bird_7},
-                                     std::pair{hammerPack_, &ItemPack::Hammer_10}}) {
+    for (const auto& [card, pack] :
+         {std::pair{birdPack_, &ItemPack::Bird_7}, std::pair{hammerPack_, &ItemPack::Hammer_10}}) {
         const bool built = card->build(pack->getItemId());
         ENGINE_ASSERT(built);
         makeSelectable(card);

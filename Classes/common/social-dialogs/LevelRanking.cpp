@@ -62,7 +62,7 @@ Players rankPlayers(int level) {
     }
 
     std::ranges::stable_sort(players, std::greater{}, &RankingFriendInfo::score);
-    for (int order = 1; RankingFriendInfo& player : players) {
+    for (int order = 1; RankingFriendInfo & player : players) {
         player.order = order++;
     }
     return players;

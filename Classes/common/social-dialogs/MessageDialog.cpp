@@ -15,11 +15,11 @@ namespace {
 constexpr const char* Screen = "Message dialog";
 
 void creditLives(int count) {
- const LifeManager* lives = LifeManager::getInstance();
- if (!lives->hasFullLives()) {
- event::IncreasingHeart.dispatch();
- }
- lives->increaseLives(count);
+    const LifeManager* lives = LifeManager::getInstance();
+    if (!lives->hasFullLives()) {
+        event::IncreasingHeart.dispatch();
+    }
+    lives->increaseLives(count);
 }
 
 } // namespace

@@ -8,8 +8,8 @@
 
 class ZoomInButton;
 
-/// A row of the home scene: its buttons slide out from under the one that opens it, and a tap beside
-/// the row puts them away. Its layout shows it open, on the nine-slice "background".
+/// A row of the home scene: its buttons slide out from under the one that opens it, and a tap
+/// beside the row puts them away. Its layout shows it open, on the nine-slice "background".
 class ButtonRow : public qo::ActiveNodeButton, public qo::GroupNode, public LayoutOwner {
 public:
     bool init() override;

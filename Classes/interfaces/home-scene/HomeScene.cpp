@@ -56,7 +56,8 @@ void HomeScene::onNodeLoaded() {
     leaves->setPosition({-LeavesMargin, contentSize().height + LeavesMargin});
     addChild(leaves);
 
-    parse::event::ShowChooseAccountDialog.listenWhileOnScreen(this, showQuestionDialogChooseAccount);
+    parse::event::ShowChooseAccountDialog.listenWhileOnScreen(this,
+                                                              showQuestionDialogChooseAccount);
 }
 
 void HomeScene::onEnter() {

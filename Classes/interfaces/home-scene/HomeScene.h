@@ -7,7 +7,9 @@
 class ZoomInButton;
 
 /// The title screen.
-class HomeScene : public engine::Node, public LayoutOwner, public qo::BackButtonListener<HomeScene> {
+class HomeScene : public engine::Node,
+                  public LayoutOwner,
+                  public qo::BackButtonListener<HomeScene> {
 public:
     /// Its name in analytics.
     static constexpr const char* Screen = "Home scene";

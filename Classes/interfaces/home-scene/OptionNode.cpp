@@ -1,6 +1,7 @@
 #include "interfaces/home-scene/OptionNode.h"
 
 #include "GameSettings.h"
+#include "common/OptionDialog.h"
 #include "common/ZoomInButton.h"
 #include "engine/net/UrlOpener.h"
 #include "interfaces/DebugScene.h"
@@ -29,7 +30,7 @@ void showAchievements() {
 }
 
 void showOptions() {
-    // PENDING(OptionDialog): InterfaceFactory::showDialog<OptionDialog>();
+    InterfaceFactory::showDialog<OptionDialog>();
 }
 
 } // namespace

@@ -44,12 +44,27 @@ void GameSplash::openScene() {
 
 void GameSplash::preloadAudio() {
     const std::initializer_list<const AudioInfo*> sounds{
-        &BgmInfo::Home, &BgmInfo::Spring, &BgmInfo::Autumn, &BgmInfo::Winter,
-        &SfxInfo::ButtonClick, &SfxInfo::BreakWood, &SfxInfo::BurstBubble,
-        &SfxInfo::AnimalTouchBubble, &SfxInfo::AnimalTouchFood, &SfxInfo::AnimalBurn,
-        &SfxInfo::AnimalTouchItem, &SfxInfo::Win, &SfxInfo::Lose, &SfxInfo::Star[0],
-        &SfxInfo::Star[1], &SfxInfo::Star[2], &SfxInfo::Money, &SfxInfo::Bear, &SfxInfo::Water,
-        &SfxInfo::TreeImpack1, &SfxInfo::TreeImpack2,
+        &BgmInfo::Home,
+        &BgmInfo::Spring,
+        &BgmInfo::Autumn,
+        &BgmInfo::Winter,
+        &SfxInfo::ButtonClick,
+        &SfxInfo::BreakWood,
+        &SfxInfo::BurstBubble,
+        &SfxInfo::AnimalTouchBubble,
+        &SfxInfo::AnimalTouchFood,
+        &SfxInfo::AnimalBurn,
+        &SfxInfo::AnimalTouchItem,
+        &SfxInfo::Win,
+        &SfxInfo::Lose,
+        &SfxInfo::Star[0],
+        &SfxInfo::Star[1],
+        &SfxInfo::Star[2],
+        &SfxInfo::Money,
+        &SfxInfo::Bear,
+        &SfxInfo::Water,
+        &SfxInfo::TreeImpack1,
+        &SfxInfo::TreeImpack2,
     };
     for (const AudioInfo* sound : sounds) {
         AudioManager::getInstance()->preload(*sound);

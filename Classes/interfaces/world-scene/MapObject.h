@@ -9,8 +9,8 @@ class SkeletonAnimation;
 class Sprite;
 } // namespace engine
 
-/// Something on the map that shows a skeleton and answers a tap. A touch that goes on to pan the map
-/// is no tap.
+/// Something on the map that shows a skeleton and answers a tap. A touch that goes on to pan the
+/// map is no tap.
 class MapObject : public qo::ActiveNodeButton, public EpisodeBase, public LayoutOwner {
 public:
     bool init() override;
@@ -20,8 +20,8 @@ public:
 protected:
     virtual void onPressed(engine::Touch* touch) = 0;
 
-    /// Binds the placeholder "dummySprite", if the layout has one. It is hidden, and its box becomes
-    /// the touch area.
+    /// Binds the placeholder "dummySprite", if the layout has one. It is hidden, and its box
+    /// becomes the touch area.
     bool bindMembers(layout::MemberBinder members) override;
     /// The scale for a skeleton that stands in for the placeholder.
     float placeholderScale() const;

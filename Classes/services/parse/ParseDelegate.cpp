@@ -1,6 +1,7 @@
 #include "services/parse/ParseDelegate.h"
 
 #include "common/Click.h"
+#include "common/ResetDialog.h"
 #include "engine/core/Log.h"
 #include "services/ServiceDialogs.h"
 #include "services/parse/Parse.h"
@@ -25,7 +26,7 @@ void ParseDelegate::pressedLoad() {
 void ParseDelegate::pressedReset() {
     click(Category, "Reset button");
     addParseListeners();
-    // PENDING(ResetDialog): ResetDialog::openNode()->show(0);
+    ResetDialog::openNode()->show(0);
 }
 
 void ParseDelegate::addParseListeners() {

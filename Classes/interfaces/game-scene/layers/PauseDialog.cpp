@@ -3,6 +3,7 @@
 #include "common/Click.h"
 #include "common/GiveUpDialog.h"
 #include "common/LayoutFile.h"
+#include "common/OptionDialog.h"
 #include "common/Skeletons.h"
 #include "common/ZoomInButton.h"
 #include "common/level-dialogs/LevelEnded.h"
@@ -10,6 +11,7 @@
 #include "common/life-button/LifeManager.h"
 #include "components/GameEvents.h"
 #include "components/PreferenceKeys.h"
+#include "interfaces/InterfaceFactory.h"
 #include "services/GoogleAnalyticsWrapper.h"
 #include "services/ads/AdMobWrapper.h"
 #include "services/parse/Parse.h"
@@ -103,7 +105,7 @@ void PauseDialog::onBackButtonPressed() {
 void PauseDialog::pressedOption() {
     if (!isAnswered()) {
         click(Screen, "Option button");
-        // PENDING(OptionDialog): InterfaceFactory::showDialog<OptionDialog>();
+        InterfaceFactory::showDialog<OptionDialog>();
     }
 }
 

@@ -2,7 +2,9 @@
 
 #include "common/LayoutFile.h"
 #include "common/ZoomInButton.h"
+#include "common/shop-dialog/ShopDialog.h"
 #include "components/GameEvents.h"
+#include "interfaces/InterfaceFactory.h"
 #include "interfaces/game-scene/sprites/PowerUpButton.h"
 #include "interfaces/game-scene/sprites/PowerUpItemLabel.h"
 
@@ -35,8 +37,7 @@ void PowerUpDialog::onPowerUpPressed(const PowerUpButton& button) {
         return;
     }
     if (button.getItemBalance() == 0) {
-        // PENDING(ShopDialog):
-        // InterfaceFactory::showDialog<shop::ShopDialog>(shop::ShopCategory::Item);
+        InterfaceFactory::showDialog<shop::ShopDialog>(shop::ShopCategory::Item);
         return;
     }
     event::ActivatePowerUpItem.dispatch(button.getItemId());

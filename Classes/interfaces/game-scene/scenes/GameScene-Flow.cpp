@@ -9,6 +9,7 @@
 #include "services/ads/AdMobWrapper.h"
 #include "services/parse/Parse.h"
 
+#include "common/LifeExtensionDialog.h"
 #include "common/life-button/LifeManager.h"
 #include "components/AudioManager.h"
 #include "components/GPreferences.h"
@@ -19,10 +20,12 @@
 #include "engine/render/Image.h"
 #include "engine/scene/Director.h"
 #include "images/QOScreenCapture.h"
+#include "interfaces/InterfaceFactory.h"
 #include "interfaces/game-scene/objects/Matcher.h"
 #include "interfaces/game-scene/play/LevelReport.h"
 #include "interfaces/game-scene/play/Scenery.h"
 #include "interfaces/game-scene/scenes/GameSceneTransition.h"
+#include "interfaces/world-scene/scenes/WorldScene.h"
 #include "scene/LHGameWorldNode.h"
 #include "utils/ResourceUtils.h"
 #include "utils/TimeUtils.h"
@@ -49,9 +52,7 @@ void showOutOfLivesDialog() {
     InfoDialog::openNode()
         ->setContent("You are out of lives, please try again later!")
         ->addCloseButton()
-        ->addOnHideEndedCallback([] {
-            // PENDING(LifeExtensionDialog): InterfaceFactory::showDialog<LifeExtensionDialog>();
-        })
+        ->addOnHideEndedCallback([] { InterfaceFactory::showDialog<LifeExtensionDialog>(); })
         ->show();
 }
 
@@ -199,5 +200,5 @@ void GameScene::restart(int restartCount) const {
 
 void GameScene::openWorldMap() {
     AudioManager::getInstance()->fadeOutBgm(MusicFadeTime);
-    // PENDING(WorldScene): WorldScene::Builder().openInvitationDialog(true).open();
+    WorldScene::Builder().openInvitationDialog(true).open();
 }

@@ -1,12 +1,14 @@
 #include "interfaces/game-scene/sprites/PowerUpItemButton.h"
 
 #include "common/InfoDialog.h"
+#include "common/shop-dialog/ShopDialog.h"
 #include "components/AudioManager.h"
 #include "components/GPreferences.h"
 #include "components/GameEvents.h"
 #include "components/store/StoreItems.h"
 #include "components/store/StoreManager.h"
 #include "engine/core/Log.h"
+#include "interfaces/InterfaceFactory.h"
 #include "interfaces/game-scene/sprites/PowerUpItemLabel.h"
 #include "scenes/QONodeUtils.h"
 
@@ -81,8 +83,7 @@ void PowerUpItemButton::onPressed() {
             ->addCloseButton()
             ->show();
     } else if (store::StoreManager::getInstance()->getItemBalance(itemId_) < 1) {
-        // PENDING(ShopDialog):
-        // InterfaceFactory::showDialog<shop::ShopDialog>(shop::ShopCategory::Item);
+        InterfaceFactory::showDialog<shop::ShopDialog>(shop::ShopCategory::Item);
     } else {
         activate();
         event::TutorialCustomStepDone.dispatch();

@@ -23,8 +23,9 @@ void AdsBox::onNodeLoaded() {
             updateAnimation();
         }
     };
-    balanceListener_ = store::StoreEventDispatcher::getInstance()
-        ->addListener<store::StoreEventListener::GoodBalanceChanged>(onBalanceChanged);
+    balanceListener_ =
+        store::StoreEventDispatcher::getInstance()
+            ->addListener<store::StoreEventListener::GoodBalanceChanged>(onBalanceChanged);
 }
 
 void AdsBox::updateAnimation() {

@@ -2,8 +2,8 @@
 
 #include "interfaces/world-scene/boxes/MapBox.h"
 
-/// The parent of a `GemBox`. It knows which of the saved game's boxes that is, and hides it while it
-/// is not yet earned and once it is used.
+/// The parent of a `GemBox`. It knows which of the saved game's boxes that is, and hides it while
+/// it is not yet earned and once it is used.
 class GemBoxWrapper : public engine::Node, public EpisodeBase {
 public:
     /// The box of the first or of the second half of the episode.

@@ -18,9 +18,8 @@ MapBox::~MapBox() = default;
 void MapBox::onExitTransitionDidStart() {
     MapObject::onExitTransitionDidStart();
     unschedule(RevealKey);
-    if (const engine::RefPtr<RewardDialog> prize = std::exchange(prize_, nullptr)) {
-        prize->credit();
-    }
+    // A prize that is let go of pays.
+    prize_ = nullptr;
 }
 
 float MapBox::openLid() {

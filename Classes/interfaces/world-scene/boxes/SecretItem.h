@@ -2,8 +2,8 @@
 
 #include "interfaces/world-scene/MapObject.h"
 
-/// A pouch of gems or lives that is there on one visit in twenty. Each is found three times at most,
-/// counted under the tag that the layout gives it.
+/// A pouch of gems or lives that is there on one visit in twenty. Each is found three times at
+/// most, counted under the tag that the layout gives it.
 class SecretItem : public MapObject {
 public:
     static constexpr engine::Size ContentSize{200, 200};

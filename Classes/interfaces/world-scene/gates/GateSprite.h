@@ -7,7 +7,9 @@
 /// `event::GateUnlockedDelayed` once it has swung open.
 class GateSprite : public MapObject, public TimerListener {
 public:
-    static GateSprite* create(const Episode& episode) { return engine::create<GateSprite>(episode); }
+    static GateSprite* create(const Episode& episode) {
+        return engine::create<GateSprite>(episode);
+    }
 
     /// A gate's skeleton and its skin, from either side.
     static constexpr const char* SkeletonPath = "gate/gate";

@@ -2,7 +2,9 @@
 
 #include "common/Click.h"
 #include "common/LayoutFile.h"
+#include "common/LifeDialog.h"
 #include "common/ZoomInButton.h"
+#include "common/shop-dialog/ShopDialog.h"
 #include "components/GPreferences.h"
 #include "components/GameEvents.h"
 #include "components/store/StoreItems.h"
@@ -23,9 +25,8 @@ constexpr float ShopDelay = 2;
 void openShopSoon() {
     static int requests = 0;
     engine::Director::instance().scheduler().schedule(
-        &requests, std::to_string(++requests), engine::Timing::once(ShopDelay), [](float) {
-            // PENDING(ShopDialog): InterfaceFactory::showDialog<shop::ShopDialog>(shop::ShopCategory::Gem);
-        });
+        &requests, std::to_string(++requests), engine::Timing::once(ShopDelay),
+        [](float) { InterfaceFactory::showDialog<shop::ShopDialog>(shop::ShopCategory::Gem); });
 }
 
 } // namespace
@@ -80,8 +81,10 @@ void RequireDialog::onNodeLoaded() {
     facebook::event::LogInSuccessNewUser.listenWhileOnScreen(this, [this] { onLoginDone(); });
 
     balanceListener_ = store::StoreEventDispatcher::getInstance()
-        ->addListener<store::StoreEventListener::CurrencyBalanceChanged>(
-            [this](const std::string& itemId, int balance, int) { onCurrencyBalanceChanged(itemId, balance); });
+                           ->addListener<store::StoreEventListener::CurrencyBalanceChanged>(
+                               [this](const std::string& itemId, int balance, int) {
+                                   onCurrencyBalanceChanged(itemId, balance);
+                               });
 }
 
 void RequireDialog::pressedAskHelp() {
@@ -93,7 +96,11 @@ void RequireDialog::pressedAskHelp() {
         facebook::logIn();
         return;
     }
-    // PENDING(LifeDialog): show the LifeDialog of type getEpisode().getIndex() + 1, unless Summer
+    constexpr std::array Gates{LifeDialogType::SpringGate, LifeDialogType::AutumnGate,
+                               LifeDialogType::WinterGate};
+    if (const std::size_t episode = getEpisode().getIndex(); episode < Gates.size()) {
+        InterfaceFactory::showDialog<LifeDialog>(Gates[episode]);
+    }
 }
 
 void RequireDialog::pressedUnlock() {

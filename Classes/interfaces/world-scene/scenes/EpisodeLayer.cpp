@@ -162,7 +162,8 @@ void EpisodeLayer::showFriends() {
     picturesByLevel[preferences::getNextLevel()].push_back(facebook::getCurrentUserAvatarUrl());
     for (int i = 0, count = key::FacebookPlayerCount.get(); i < count; ++i) {
         const std::string id = key::FacebookPlayerId.get(i);
-        const int done = std::clamp(key::FacebookPlayerLastLevel.get(id), 0, Episode::TotalLevels - 1);
+        const int done =
+            std::clamp(key::FacebookPlayerLastLevel.get(id), 0, Episode::TotalLevels - 1);
         picturesByLevel[done + 1].push_back(key::FacebookPlayerImageUrl.get(id));
     }
 

@@ -13,7 +13,8 @@ class Sprite;
 }
 
 /// One episode's stretch of the world: its picture, its level buttons and all that stands about.
-/// It marks the level to play next, with an arrow or, among the friends' avatars, with the player's.
+/// It marks the level to play next, with an arrow or, among the friends' avatars, with the
+/// player's.
 class EpisodeLayer : public engine::Node, public EpisodeBase, public LayoutOwner {
 public:
     /// The picture comes in this many tiles.

@@ -4,6 +4,7 @@
 #include "common/LayoutFile.h"
 #include "common/Skeletons.h"
 #include "common/ZoomInButton.h"
+#include "common/social-dialogs/FacebookInviteDialog.h"
 #include "components/AudioManager.h"
 #include "components/GPreferences.h"
 #include "components/GameEvents.h"
@@ -43,11 +44,26 @@ constexpr float StarCountMargin = 10;
 
 /// Those of every episode.
 std::vector<std::string> sharedImages() {
-    return {"trees.pvr.ccz", "world-scene-1.pvr.ccz", "world-scene-2.pvr.ccz",
-            "single-stars.pvr.ccz", "apple_tree.png", "banana_tree.png", "pear_tree.png",
-            "pear_tree2.png", "eat_fruit.png", "gate/gate.png", "gamebox.png", "get_reward.png",
-            "gift-box.png", "hand.png", "mailbox.png", "sleep.png", "speak.png",
-            "watching_video.png", "heart_gem/broken_heart.png", "char_winlose/char_winlose.png"};
+    return {"trees.pvr.ccz",
+            "world-scene-1.pvr.ccz",
+            "world-scene-2.pvr.ccz",
+            "single-stars.pvr.ccz",
+            "apple_tree.png",
+            "banana_tree.png",
+            "pear_tree.png",
+            "pear_tree2.png",
+            "eat_fruit.png",
+            "gate/gate.png",
+            "gamebox.png",
+            "get_reward.png",
+            "gift-box.png",
+            "hand.png",
+            "mailbox.png",
+            "sleep.png",
+            "speak.png",
+            "watching_video.png",
+            "heart_gem/broken_heart.png",
+            "char_winlose/char_winlose.png"};
 }
 
 std::vector<std::string> waterImages() {
@@ -153,7 +169,8 @@ void WorldScene::onNodeLoaded() {
     episodeContainer_->addChild(layer);
 
     // Taken before the zoom, while the camera's coordinates are still the window's.
-    const Vec2 start = worldPositionOf(layer->getLevelButton(preferences::calcEpisodeLevel(level_)));
+    const Vec2 start =
+        worldPositionOf(layer->getLevelButton(preferences::calcEpisodeLevel(level_)));
     setZoomValue(minZoom_);
     lookAt(start);
 
@@ -216,7 +233,7 @@ void WorldScene::onEnterTransitionDidFinish() {
     AudioManager::getInstance()->setCurrentBgm(BgmInfo::Home);
     runAction(engine::actions::call([this] {
         if (openInvitation_ && facebook::isLoggedIn()) {
-            // PENDING(FacebookInviteDialog): InterfaceFactory::showDialog<FacebookInviteDialog>();
+            InterfaceFactory::showDialog<FacebookInviteDialog>();
         }
     }));
 }

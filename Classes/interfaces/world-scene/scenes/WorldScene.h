@@ -64,7 +64,8 @@ private:
 
     int level_;
     bool openInvitation_;
-    /// The camera starts from the whole map fitted into the window; at this zoom it fills the height.
+    /// The camera starts from the whole map fitted into the window; at this zoom it fills the
+    /// height.
     float minZoom_ = 1;
 
     ZoomInButton* backButton_ = nullptr;

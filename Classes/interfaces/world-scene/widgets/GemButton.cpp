@@ -2,6 +2,7 @@
 
 #include "common/Click.h"
 #include "common/Skeletons.h"
+#include "common/shop-dialog/ShopDialog.h"
 #include "components/GameEvents.h"
 #include "engine/actions/Actions.h"
 #include "interfaces/InterfaceFactory.h"
@@ -43,12 +44,12 @@ void GemButton::onNodeLoaded() {
 void GemButton::play(const char* animation) {
     skeleton_->setAnimation(animation, engine::SkeletonAnimation::Repeat::Once);
     skeleton_->setVisible(true);
-    scheduleOnce(animation, skeleton_->animationDuration(), [this] { skeleton_->setVisible(false); });
+    scheduleOnce(animation, skeleton_->animationDuration(),
+                 [this] { skeleton_->setVisible(false); });
 }
 
 void GemButton::onPressed() {
     click(WorldScene::Screen, "Gem button");
-    runAction(engine::actions::call([] {
-        // PENDING(ShopDialog): InterfaceFactory::showDialog<shop::ShopDialog>(shop::ShopCategory::Gem);
-    }));
+    runAction(engine::actions::call(
+        [] { InterfaceFactory::showDialog<shop::ShopDialog>(shop::ShopCategory::Gem); }));
 }

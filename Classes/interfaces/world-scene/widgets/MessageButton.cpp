@@ -1,6 +1,7 @@
 #include "interfaces/world-scene/widgets/MessageButton.h"
 
 #include "common/Click.h"
+#include "common/social-dialogs/MessageDialog.h"
 #include "components/GameEvents.h"
 #include "components/PreferenceKeys.h"
 #include "components/records/Episode.h"
@@ -34,7 +35,7 @@ bool MessageButton::init() {
     setSwallowTouches(true);
     setClickCallback([] {
         click("Message button", "");
-        // PENDING(MessageDialog): InterfaceFactory::showDialog<MessageDialog>();
+        InterfaceFactory::showDialog<MessageDialog>();
     });
     event::MessageCountChanged.listenWhileOnScreen(this, [this] { updateBadge(); });
     return true;

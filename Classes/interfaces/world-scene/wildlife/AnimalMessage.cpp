@@ -59,8 +59,8 @@ void AnimalMessage::keepWithin(float height) {
 void AnimalMessage::setScaleXY(Vec2 scale) {
     Node::setScaleXY(scale);
     if (label_) {
-        label_->setScaleXY({std::copysign(label_->scaleX(), scale.x),
-                            std::copysign(label_->scaleY(), scale.y)});
+        label_->setScaleXY(
+            {std::copysign(label_->scaleX(), scale.x), std::copysign(label_->scaleY(), scale.y)});
     }
 }
 

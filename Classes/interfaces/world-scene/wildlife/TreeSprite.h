@@ -15,9 +15,12 @@ public:
         std::array<const char*, 3> shakes;
     };
 
-    static constexpr Kind Apple{"Apple tree", "apple_tree/apple_tree", {"no_drop", "apple_drop", "honey_drop"}};
-    static constexpr Kind Banana{"Banana tree", "banana_tree/banana_tree", {"no_drop", "banana_drop1", "banana_drop2"}};
-    static constexpr Kind Pear{"Pear tree", "pear_tree/pear_tree", {"no_drop", "honey_drop", "pear_drop"}};
+    static constexpr Kind Apple{
+        "Apple tree", "apple_tree/apple_tree", {"no_drop", "apple_drop", "honey_drop"}};
+    static constexpr Kind Banana{
+        "Banana tree", "banana_tree/banana_tree", {"no_drop", "banana_drop1", "banana_drop2"}};
+    static constexpr Kind Pear{
+        "Pear tree", "pear_tree/pear_tree", {"no_drop", "honey_drop", "pear_drop"}};
 
     static TreeSprite* create(const Kind& kind, const Episode& episode);
 
