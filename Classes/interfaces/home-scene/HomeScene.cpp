@@ -5,6 +5,7 @@
 #include "common/InfoDialog.h"
 #include "common/LayoutFile.h"
 #include "common/ZoomInButton.h"
+#include "common/social-dialogs/ChooseAccountQuestion.h"
 #include "components/AudioManager.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Director.h"
@@ -23,14 +24,6 @@ namespace {
 constexpr float FadeDuration = 0.5F;
 /// How far beyond the top left corner the leaves start.
 constexpr float LeavesMargin = 50;
-
-void answerAccountQuestion(bool facebook, bool keepCurrent) {
-    if (facebook) {
-        parse::handleLoginFacebookLaterAtNewDevice(keepCurrent);
-    } else {
-        parse::handleLoginGoogleLaterAtNewDevice(keepCurrent);
-    }
-}
 
 } // namespace
 
@@ -78,27 +71,4 @@ void HomeScene::onBackButtonPressed() {
         ->addButton("YES", [](Node*, qo::Dialog*) { ProjectUtils::finishActivity(); })
         ->addButton("NO")
         ->show();
-}
-
-void HomeScene::showQuestionDialogChooseAccount(bool facebook) {
-    // The question hides itself: the outcome of the sign-in may have opened a dialog over it.
-    const auto answerWith = [facebook](void (*answer)(bool)) {
-        return [=](Node*, qo::Dialog* question) {
-            answer(facebook);
-            question->hide();
-        };
-    };
-    InfoDialog::openNode()
-        ->setContent("This account has been already linked to another user")
-        ->addButton("Current Data", answerWith(pressedUseCurrentData))
-        ->addButton("Old Data", answerWith(pressedUseOldData))
-        ->show();
-}
-
-void HomeScene::pressedUseCurrentData(bool facebook) {
-    answerAccountQuestion(facebook, true);
-}
-
-void HomeScene::pressedUseOldData(bool facebook) {
-    answerAccountQuestion(facebook, false);
 }

@@ -20,12 +20,6 @@ public:
 
     static void pressedPlay();
 
-    /// Asks whose progress to keep, when the account that the player has just signed in to holds a
-    /// saved game already. `facebook` is false for a Google account.
-    static void showQuestionDialogChooseAccount(bool facebook);
-    static void pressedUseCurrentData(bool facebook);
-    static void pressedUseOldData(bool facebook);
-
     void onEnter() override;
     /// Asks whether to leave the game.
     void onBackButtonPressed() override;

@@ -6,7 +6,6 @@
 #include "common/shop-dialog/ShopDialog.h"
 #include "common/social-dialogs/FacebookInviteDialog.h"
 #include "common/social-dialogs/MessageDialog.h"
-#include "components/store/StoreItems.h"
 #include "engine/core/Text.h"
 #include "interfaces/home-scene/HomeScene.h"
 #include "interfaces/splash-scene/GameSplash.h"
@@ -95,8 +94,8 @@ TEST_P(ScreenLooks, DialogsOfTheMap) {
     services.addFriend({"far", "山田 太郎", {1, 2, 500}}).addFriend({"nameless", "", {1, 2, 400}});
     services.addRequest("friend1", "life").addRequest("friend2", "ask-life");
     services.addRequest("long", "life").logInToFacebook();
-    Item::Life.set(12);
     openMap(9);
+    setLives(12);
     waitUntil([] { return false; }, 0.3F);
     shoot("map-friends");
     shootFriendDialogs("-online");

@@ -1,0 +1,167 @@
+#include "common/LifeExtensionDialog.h"
+#include "common/NoAdsDialog.h"
+#include "common/OptionDialog.h"
+#include "common/ResetDialog.h"
+#include "common/shop-dialog/ShopDialog.h"
+#include "components/AudioManager.h"
+#include "components/GPreferences.h"
+#include "components/store/StoreManager.h"
+#include "engine/text/Label.h"
+#include "services/Facebook.h"
+#include "services/GooglePlus.h"
+#include "support/game/MapTest.h"
+#include "support/game/Services.h"
+
+namespace {
+
+using shop::ShopCategory;
+using shop::ShopDialog;
+
+class ShopAndLivesTest : public support::MapTest {
+protected:
+    /// Long enough for a message or a reward to come and go.
+    static constexpr float Ceremony = 4;
+
+    void holdYes(float seconds) {
+        const auto labels = findAll<engine::Label>(find<ResetDialog>());
+        const auto yes = std::ranges::find(labels, "YES", &engine::Label::string);
+        touchDown(placeOf(*yes));
+        advance(seconds);
+        touchUp(placeOf(*yes));
+        advance(2 * Slide);
+    }
+
+    /// Waits for the outcome of a sign-in or a reset, and closes its message.
+    void acknowledge(support::Services& services) {
+        services.settle();
+        advance(Ceremony);
+        pressBack();
+        advance(Slide);
+    }
+};
+
+TEST_F(ShopAndLivesTest, APackIsBoughtOnlyWithEnoughGems) {
+    Item::Gem.set(399);
+    open(ShopDialog::openNode(ShopCategory::Gem));
+    EXPECT_FALSE(shows("7 Birds"));
+    pressText("Power-ups");
+    pressText("7 Birds");
+    EXPECT_TRUE(shows("Take animals to a selected area"));
+
+    pressText("200");
+    EXPECT_EQ(Item::Hammer.get(), 10);
+    advance(Slide);
+    pressText("200");
+    advance(Slide);
+    EXPECT_TRUE(shows("You don't have enough funds to buy it."));
+    EXPECT_EQ(Item::Hammer.get(), 10);
+    EXPECT_EQ(Item::Gem.get(), 199);
+}
+
+TEST_F(ShopAndLivesTest, VideosBringGemsAndLivesWhenThereAreAny) {
+    open(ShopDialog::openNode(ShopCategory::Gem));
+    pressText("Watch");
+    EXPECT_TRUE(advanceTo<NoAdsDialog>(1));
+    advance(Ceremony);
+
+    support::Services services(*this);
+    services.set("video", "watched");
+    pressText("Watch");
+    services.settle();
+    advance(Ceremony);
+    EXPECT_EQ(Item::Gem.get(), 25);
+
+    tap(Outside);
+    advance(Slide);
+    EXPECT_FALSE(find<ShopDialog>());
+    setLives(4);
+    open(LifeExtensionDialog::openNode());
+    pressText("Watch");
+    services.settle();
+    advance(Ceremony);
+    EXPECT_EQ(Item::Life.get(), 7);
+}
+
+TEST_F(ShopAndLivesTest, ARefillCostsWhatIsMissingOrLeadsToTheShop) {
+    setLives(17);
+    const int price =
+        store::StoreManager::getInstance()->getLocalPrice(LifePack::at(3).getItemId());
+    Item::Gem.set(price - 1);
+    open(LifeExtensionDialog::openNode());
+    pressText(std::to_string(price));
+    advance(Slide);
+    EXPECT_TRUE(find<ShopDialog>());
+    EXPECT_EQ(Item::Life.get(), 17);
+
+    pressBack();
+    advance(Slide);
+    Item::Gem.give(1);
+    pressText(std::to_string(price));
+    EXPECT_EQ(Item::Life.get(), 20);
+    EXPECT_EQ(Item::Gem.get(), 0);
+    EXPECT_FALSE(shows(std::to_string(price)));
+}
+
+TEST_F(ShopAndLivesTest, OptionsSwitchTheSoundAndTheAccounts) {
+    open(OptionDialog::openNode());
+    pressText("MUSIC: ON");
+    EXPECT_FALSE(AudioManager::getInstance()->isMusicEnabled());
+    pressText("SOUND: ON");
+    EXPECT_FALSE(AudioManager::getInstance()->isSoundEnabled());
+    EXPECT_TRUE(shows("MUSIC: OFF") && shows("SOUND: OFF"));
+
+    pressText("Facebook");
+    support::awaitServices();
+    advance(Ceremony);
+    EXPECT_TRUE(shows("Failed to connect to Facebook"));
+    pressBack();
+    advance(Slide);
+
+    support::Services services(*this);
+    for (const bool connected : {true, false}) {
+        for (const char* account : {"Facebook", "Google"}) {
+            pressText(account);
+            acknowledge(services);
+        }
+        ASSERT_TRUE(find<OptionDialog>());
+        EXPECT_EQ(facebook::isLoggedIn(), connected);
+        EXPECT_EQ(googlePlus::isSignedIn(), connected);
+        EXPECT_FALSE(shows(connected ? "CONNECT" : "DISCONNECT"));
+    }
+}
+
+TEST_F(ShopAndLivesTest, AResetNeedsYesToBeHeld) {
+    completeLevels(9);
+    setLives(2);
+    open(OptionDialog::openNode());
+    pressText("RESET GAME");
+    advance(Slide);
+    holdYes(2.5F);
+    EXPECT_EQ(preferences::getLastLevel(), 9);
+
+    holdYes(3.1F);
+    advance(Ceremony);
+    EXPECT_TRUE(shows("Resetted game"));
+    EXPECT_EQ(preferences::getLastLevel(), 0);
+    EXPECT_EQ(Item::Life.get(), 20);
+    pressBack();
+    advance(Slide);
+    EXPECT_THAT(choices_, testing::ElementsAre(CallbackType::PauseWorldMap));
+}
+
+TEST_F(ShopAndLivesTest, AResetThatTheCloudRefusesKeepsTheGame) {
+    completeLevels(9);
+    support::Services services(*this);
+    services.logInToFacebook();
+    services.set("cloud", "down");
+    open(OptionDialog::openNode());
+    pressText("RESET GAME");
+    advance(Slide);
+    holdYes(3.1F);
+    services.settle();
+    advance(Ceremony);
+    EXPECT_TRUE(shows("Failed to reset game"));
+    EXPECT_EQ(preferences::getLastLevel(), 9);
+}
+
+} // namespace
