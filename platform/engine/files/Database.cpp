@@ -6,6 +6,9 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <set>
+
 namespace engine {
 
 namespace {
@@ -55,6 +58,31 @@ int checkIntegrity(sqlite3* connection) {
     const int status =
         sqlite3_exec(connection, "PRAGMA quick_check(1)", abortUnlessOk, nullptr, nullptr);
     return status == SQLITE_ABORT ? SQLITE_CORRUPT : status;
+}
+
+int readColumnNames(sqlite3* connection, std::set<std::string>& names) {
+    const auto collect = [](void* into, int, char** columns, char**) {
+        static_cast<std::set<std::string>*>(into)->insert(columns[0] ? columns[0] : "");
+        return 0;
+    };
+    return sqlite3_exec(
+        connection,
+        "SELECT t.name || '.' || c.name FROM sqlite_master t, pragma_table_info(t.name) c", collect,
+        &names, nullptr);
+}
+
+/// A damaged column name passes the integrity check, and would then fail every statement.
+int checkColumns(sqlite3* connection, const std::string& schema) {
+    sqlite3* model = nullptr;
+    const ScopeExit closeModel([&model] { sqlite3_close(model); });
+    sqlite3_open(InMemory, &model);
+    sqlite3_exec(model, schema.c_str(), nullptr, nullptr, nullptr);
+    std::set<std::string> wanted;
+    readColumnNames(model, wanted);
+
+    std::set<std::string> found;
+    const int status = readColumnNames(connection, found);
+    return status == SQLITE_OK && !std::ranges::includes(found, wanted) ? SQLITE_CORRUPT : status;
 }
 
 } // namespace
@@ -133,7 +161,7 @@ int Database::open(const std::string& path) {
     if (status == SQLITE_OK) {
         status = sqlite3_exec(connection_, (Settings + schema_).c_str(), nullptr, nullptr, nullptr);
     }
-    return status;
+    return status == SQLITE_OK ? checkColumns(connection_, schema_) : status;
 }
 
 void Database::close() {

@@ -61,6 +61,18 @@ TEST_F(KeyValueStoreTest, ADamagedFileIsSetAsideAndTheStoreWorks) {
     EXPECT_EQ(store.getInt("int"), 2);
 }
 
+TEST_F(KeyValueStoreTest, AFileWithADamagedColumnNameIsSetAsideToo) {
+    store.setInt("int", 1);
+    reopen([&] {
+        const std::size_t column = engine::FileSystem::instance().read(path).value().find("value");
+        std::fstream(path).seekp(static_cast<std::streamoff>(column)) << 'w';
+    });
+
+    store.setInt("int", 2);
+    EXPECT_EQ(store.getInt("int"), 2);
+    EXPECT_EQ(support::capturedLog().take("damaged"), 1);
+}
+
 TEST_F(KeyValueStoreTest, WithoutAUsableFileItWorksInMemory) {
     std::filesystem::create_directory(path);
     store.setInt("int", 3);
