@@ -51,7 +51,9 @@ void FriendScrollView::loadPicturesInView() {
     const auto heightOf = [](const Node* row) { return row->position().y; };
     for (auto row = std::ranges::lower_bound(rows, lowest, {}, heightOf);
          row != rows.end() && heightOf(*row) <= highest; ++row) {
-        static_cast<FriendInfoNode*>(row->get())->loadPicture();
+        if (auto* info = dynamic_cast<FriendInfoNode*>(row->get())) {
+            info->loadPicture();
+        }
     }
 }
 
