@@ -24,6 +24,15 @@ using SteadyClock = std::chrono::steady_clock;
 /// A signal to end the game may go to another thread, and then does not wake this one.
 constexpr int BackgroundWaitMilliseconds = 500;
 
+/// A phone reports a finger once a frame, and the game tells taps from drags and flicks by the
+/// length of such a step. A mouse may report twenty times as often, so only its last move counts.
+bool isOvertakenMotion(const SDL_Event& event) {
+    SDL_Event next;
+    return event.type == SDL_MOUSEMOTION &&
+           SDL_PeepEvents(&next, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1 &&
+           next.type == SDL_MOUSEMOTION;
+}
+
 void runFrame(float elapsed) {
     Director& director = Director::instance();
     const engine::WeakPtr sceneBefore = director.runningScene();
@@ -80,7 +89,9 @@ bool MainLoop::run() {
 void MainLoop::handleEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
-        runGuarded([&] { handle(event); });
+        if (!isOvertakenMotion(event)) {
+            runGuarded([&] { handle(event); });
+        }
     }
 }
 

@@ -56,6 +56,7 @@ TEST_P(ScreenLooks, FromLaunchToTheMap) {
     ASSERT_TRUE(advanceTo<HomeScene>());
     advance(4);
     press("button-gear");
+    press("button-fanpage");
     advance(Slide);
     shoot("front-home");
     WorldScene::Builder().open();
@@ -101,6 +102,6 @@ TEST_P(ScreenLooks, DialogsOfTheMap) {
     shootFriendDialogs("-online");
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, ScreenLooks, testing::Values(Size{1136, 640}, Size{854, 640}));
+INSTANTIATE_TEST_SUITE_P(Windows, ScreenLooks, testing::Values(Size{1136, 640}, Size{960, 640}, Size{854, 640}));
 
 } // namespace

@@ -1,7 +1,11 @@
 #include "common/NoAdsDialog.h"
 #include "common/RewardDialog.h"
+#include "common/friends/DynamicAvatar.h"
 #include "common/level-dialogs/LevelIntro.h"
 #include "engine/core/Clock.h"
+#include "engine/text/Label.h"
+#include "interfaces/world-scene/widgets/DynamicAvatarGroup.h"
+#include "interfaces/world-scene/widgets/MessageButton.h"
 #include "interfaces/world-scene/boxes/AdsBox.h"
 #include "interfaces/world-scene/boxes/GemBox.h"
 #include "interfaces/world-scene/boxes/GiftBox.h"
@@ -70,6 +74,15 @@ TEST_F(WorldMapTest, OnlyLevelsThatHaveBeenReachedOpen) {
     EXPECT_TRUE(advanceTo<LevelIntro>(1));
 }
 
+TEST_F(WorldMapTest, TheStoredModeMayLookAtTheLevelPlayedLast) {
+    completeLevels(80);
+    preferences::key::LastPlayedLevel.set(46);
+    preferences::key::LookAtMode.set(LookAtLevel::LastPlayed);
+    openMap(0);
+    EXPECT_EQ(episodeOnShow(), 1);
+    EXPECT_NEAR(placeOf(levelButton(10)).x, 284, 1);
+}
+
 TEST_F(WorldMapTest, ItPansAndPinchesWithinItsBounds) {
     completeLevels(20);
     openMap(10);
@@ -130,6 +143,24 @@ TEST_F(WorldMapTest, TheGateOpensAfterADay) {
     EXPECT_FALSE(passesTheGate());
     engine::Clock::advance(2min);
     EXPECT_TRUE(passesTheGate());
+}
+
+TEST_F(WorldMapTest, TheGateCountsDownInTheUnitsThatSuit) {
+    standAtTheGate();
+    const std::pair<int, const char*> readings[]{
+        {90090, "01d:01h"}, {86370, "23h:59m"}, {3630, "01h:00m"}, {3599, "59:59"}, {7, "00:07"}};
+    for (const auto& [secondsLeft, text] : readings) {
+        const auto now = static_cast<int>(TimeUtils::getInstance()->getElapsedSecondsSinceEpoch());
+        preferences::key::LockedGateBeginTime.set(now + secondsLeft - 86400, Episode::at(0));
+        // Entering is when a timer reads the clock at once.
+        const engine::RefPtr gate = find<GateSprite>();
+        engine::Node* layer = gate->parent();
+        gate->removeFromParent();
+        layer->addChild(gate);
+        EXPECT_TRUE(shows(text)) << text;
+    }
+    advance(9);
+    EXPECT_FALSE(find<TimerSprite>(find<GateSprite>())->isVisible());
 }
 
 TEST_F(WorldMapTest, TheGateIsPaidForOnce) {
@@ -265,6 +296,40 @@ TEST_F(WorldMapTest, AnimalsTreesAndWaterAnswerToATap) {
     EXPECT_THAT(sounds,
                 testing::ElementsAre("effect bear-touch.mp3", "effect bear-touch.mp3",
                                      testing::HasSubstr("tree-impack"), "effect water-touch.mp3"));
+}
+
+TEST_F(WorldMapTest, TheLastMonkeySpeaksUpAtTheEndOfTheWorld) {
+    openMap(137);
+    drag({400, 40}, {380, 40});
+    EXPECT_FALSE(find<AnimalMessage>());
+    drag({500, 40}, {100, 40});
+    advance(1);
+    ASSERT_TRUE(shows("Hey! More levels are coming soon."));
+    const auto* text = find<engine::Label>(find<AnimalMessage>());
+    EXPECT_LT(placeOf(text).x, placeOf(find<AnimalMessage>()).x) << "it opens towards the middle";
+    EXPECT_GT(text->transformToWorld().xAxis.x, 0) << "and is not mirrored";
+}
+
+TEST_F(WorldMapTest, FriendsStandAtTheirNextLevelAndTheirMessagesAreCounted) {
+    completeLevels(8);
+    support::Services services(*this);
+    services.addFriends(2, 8).addFriend({"ahead", "Ahead", std::vector(40, 1000)});
+    services.addRequest("friend1", "life").addRequest("friend1", "ask-life").logInToFacebook();
+    openMap(9);
+    EXPECT_EQ(find<engine::Label>(find<MessageButton>())->string(), "2");
+
+    ASSERT_EQ(findAll<DynamicAvatarGroup>().size(), 1U);
+    DynamicAvatarGroup* group = find<DynamicAvatarGroup>();
+    EXPECT_EQ(group->position().x, levelButton(9)->position().x);
+    const std::vector<DynamicAvatar*> avatars = findAll<DynamicAvatar>(group);
+    ASSERT_EQ(avatars.size(), 3U) << "the player and two friends";
+    const DynamicAvatar* hindmost = avatars.front();
+    tap(group);
+    advance(0.2F);
+    EXPECT_EQ(hindmost->position(), (Vec2{109, 25}));
+    tap({284, 310});
+    advance(0.2F);
+    EXPECT_EQ(hindmost->position(), (Vec2{31, 31}));
 }
 
 } // namespace

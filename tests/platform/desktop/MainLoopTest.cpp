@@ -122,6 +122,13 @@ TEST_F(MainLoopTest, MouseFingersAndEscapeBecomeTouchesAndTheBackKey) {
                             "back", "background"}));
 }
 
+TEST_F(MainLoopTest, TheMouseMovesOfOneFrameAreOneStep) {
+    push({mouseButton(SDL_MOUSEBUTTONDOWN, 20, 40), mouseMove(22, 40), mouseMove(24, 40),
+          mouseMove(26, 40), mouseButton(SDL_MOUSEBUTTONUP, 26, 40)});
+    closeWindow();
+    EXPECT_EQ(run(), (Story{"down 10,300", "move 13,300", "up 13,300", "background"}));
+}
+
 TEST_F(MainLoopTest, ControlAddsAMirroredFinger) {
     SDL_SetModState(KMOD_LCTRL);
     push({mouseButton(SDL_MOUSEBUTTONDOWN, 300, 320), mouseMove(200, 300),

@@ -6,6 +6,9 @@
 
 namespace {
 
+/// So that the pictures all but touch when they stand in a row.
+constexpr float AvatarScale = 1.3F;
+
 engine::Vec2 placeOf(std::size_t index, engine::Vec2 step) {
     return DynamicAvatarGroup::ContentSize.center() + step * static_cast<float>(index);
 }
@@ -35,6 +38,7 @@ void DynamicAvatarGroup::loadImages(const std::vector<std::string>& urls) {
     }
     for (std::size_t i = 0; i < urls.size(); ++i) {
         avatars_[i]->loadImage(urls[i]);
+        avatars_[i]->setScale(AvatarScale);
         avatars_[i]->setLocalZ(-static_cast<int>(i));
         avatars_[i]->setPosition(placeOf(i, DeltaMinimizingPosition));
     }
