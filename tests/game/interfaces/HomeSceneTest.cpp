@@ -5,7 +5,6 @@
 #include "engine/net/UrlOpener.h"
 #include "interfaces/DebugScene.h"
 #include "interfaces/splash-scene/GameSplash.h"
-#include "services/parse/Parse.h"
 #include "support/game/MapTest.h"
 #include "support/game/Services.h"
 
@@ -91,7 +90,6 @@ TEST_F(HomeSceneTest, TheAccountQuestionTakesOneAnswerAndHidesItself) {
                    "birds=0\nhammers=0\ndevices=elsewhere\n");
     openHome();
     services.logInToFacebook();
-    parse::syncGameData();
     services.settle();
     advance(Slide);
     ASSERT_TRUE(shows("This account has been already linked to another user"));
