@@ -102,6 +102,7 @@ TEST_P(ScreenLooks, DialogsOfTheMap) {
     shootFriendDialogs("-online");
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, ScreenLooks, testing::Values(Size{1136, 640}, Size{960, 640}, Size{854, 640}));
+INSTANTIATE_TEST_SUITE_P(Windows, ScreenLooks,
+                         testing::Values(Size{1136, 640}, Size{960, 640}, Size{854, 640}));
 
 } // namespace
