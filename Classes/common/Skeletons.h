@@ -8,6 +8,8 @@ namespace skeletons {
 
 /// The scale at which a skeleton has the size that it was drawn for.
 constexpr float NaturalScale = 0.25F;
+/// For a hand that points into a level.
+constexpr float LargeHandScale = 0.38F;
 
 engine::SkeletonAnimation* create(std::string_view path, float scale = NaturalScale);
 

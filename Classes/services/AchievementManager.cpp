@@ -72,3 +72,7 @@ std::vector<std::string> AchievementManager::getUnlockableAchievements(const std
 void AchievementManager::unlockAchievement(const std::string& id) {
     kq::GameServicesUtils::getInstance()->unlockAchievement(id);
 }
+
+void achievement::count(const std::string& seriesKey, int amount) {
+    AchievementManager::getInstance()->increaseCounter(seriesKey, amount);
+}

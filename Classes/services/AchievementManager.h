@@ -7,7 +7,7 @@
 #include <vector>
 
 /// Counts what the player does and unlocks achievements for it. A series goes by the identifier of
-/// its first member: `increaseCounter(achievement::tree_lover, 1)`.
+/// its first member.
 ///
 /// It keeps no record of unlocks and sends all that are due whenever a counter moves, which also
 /// makes up for those that were earned offline.
@@ -38,3 +38,10 @@ private:
 
     std::unordered_map<std::string, std::vector<Member>> series_;
 };
+
+namespace achievement {
+
+/// Counts a deed of the player: `achievement::count(achievement::tree_lover)`.
+void count(const std::string& seriesKey, int amount = 1);
+
+} // namespace achievement

@@ -58,7 +58,6 @@ void FacebookInviteDialog::pressedInvite() {
     const std::string ids = list_.checkedIds(friends_, &InvitableFriendInfo::friendId);
     if (!ids.empty()) {
         facebook::openInviteDialog(ids);
-        AchievementManager::getInstance()->increaseCounter(achievement::this_is_really_awesome,
-                                                           static_cast<int>(friends_.size()));
+        achievement::count(achievement::this_is_really_awesome, static_cast<int>(friends_.size()));
     }
 }

@@ -127,7 +127,6 @@ void FriendRankingNode::pressedSendLife() {
     const std::string ids = list_.checkedIds(players_, &RankingFriendInfo::facebookId);
     if (!ids.empty()) {
         facebook::sendRequestLife(ids, RequestType::SendLife);
-        AchievementManager::getInstance()->increaseCounter(achievement::life_saver,
-                                                           static_cast<int>(players_.size()));
+        achievement::count(achievement::life_saver, static_cast<int>(players_.size()));
     }
 }

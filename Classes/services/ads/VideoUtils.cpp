@@ -61,7 +61,7 @@ void VideoUtils::onResultCallback(bool success) {
     ENGINE_ASSERT(ThreadUtils::getInstance()->isCurrentThreadGameThread());
     dispatchCallback(success ? Result::Succeeded : Result::Failed);
     if (success) {
-        AchievementManager::getInstance()->increaseCounter(achievement::this_was_just_a_teaser, 1);
+        achievement::count(achievement::this_was_just_a_teaser);
     }
     resumeAudio();
 }

@@ -1,5 +1,6 @@
 #include "interfaces/game-scene/objects/Bird.h"
 
+#include "common/Skeletons.h"
 #include "components/GameEvents.h"
 #include "components/records/Tuning.h"
 #include "components/store/StoreItems.h"
@@ -10,7 +11,6 @@
 #include "engine/scene/Director.h"
 #include "interfaces/game-scene/GameUtils.h"
 #include "interfaces/game-scene/objects/Matcher.h"
-#include "utils/SkeletonUtils.h"
 
 #include <box2d/b2_body.h>
 
@@ -96,7 +96,7 @@ void Bird::flyAway() {
 }
 
 engine::SkeletonAnimation* Bird::addFlight(const char* animation) {
-    auto* flight = SkeletonUtils::createLooping("power-up/bird", animation);
+    auto* flight = skeletons::looping("power-up/bird", animation);
     addChild(flight);
     return flight;
 }

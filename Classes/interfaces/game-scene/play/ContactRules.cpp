@@ -1,6 +1,7 @@
 #include "interfaces/game-scene/play/ContactRules.h"
 
 #include "animation/LHAnimation.h"
+#include "common/Skeletons.h"
 #include "components/AudioManager.h"
 #include "engine/core/Log.h"
 #include "interfaces/game-scene/GameUtils.h"
@@ -15,15 +16,13 @@
 #include "properties/LHUserProperties.h"
 #include "scene/LHGameWorldNode.h"
 #include "services/AchievementManager.h"
-#include "utils/SkeletonUtils.h"
 
 #include <box2d/b2_body.h>
 #include <box2d/b2_fixture.h>
 
+#include <algorithm>
 #include <array>
 #include <optional>
-
-#include <algorithm>
 
 using engine::Node;
 using engine::RefPtr;
@@ -107,9 +106,9 @@ void startPlatform(const LHKeyForPlatformInfo* info) {
 
 void countMeal(const std::string& meal) {
     if (meal == "bear-fish" || meal == "bear-honey") {
-        AchievementManager::getInstance()->increaseCounter(achievement::food_taster, 1);
+        achievement::count(achievement::food_taster);
     } else if (meal == "monkey-apple" || meal == "monkey-banana" || meal == "monkey-pear") {
-        AchievementManager::getInstance()->increaseCounter(achievement::fruit_taster, 1);
+        achievement::count(achievement::fruit_taster);
     }
 }
 
@@ -207,7 +206,7 @@ void ContactRules::icePlatformCollision(LHSprite& ice) {
 void ContactRules::balloonCollision(LHSprite& segment, float impulse) {
     if (impulse >= MinBalloonImpulse && surfaces::bounceBalloon(scene_, *segment.parent())) {
         play(SfxInfo::Balloon);
-        AchievementManager::getInstance()->increaseCounter(achievement::jumper, 1);
+        achievement::count(achievement::jumper);
     }
 }
 
@@ -232,7 +231,7 @@ void ContactRules::animalFoodCollision(Matcher& animal, Matcher& food) {
     countMeal(meal);
 
     Node& place = *animal.parent();
-    auto* eating = SkeletonUtils::create("touching-food/monkey-bear");
+    auto* eating = skeletons::create("touching-food/monkey-bear");
     eating->setSkin(meal);
     eating->setPosition(animal.position());
     eating->setFlippedX(GameUtils::positionIn(place, food).x > animal.position().x);
@@ -248,7 +247,7 @@ void ContactRules::animalFoodCollision(Matcher& animal, Matcher& food) {
 
 void ContactRules::animalBeginBubbleCollision(Matcher& animal, LHSprite& bubble) {
     animal.touchBubble(&bubble);
-    AchievementManager::getInstance()->increaseCounter(achievement::bubble_up, 1);
+    achievement::count(achievement::bubble_up);
 }
 
 void ContactRules::animalEndBubbleCollision(Matcher& animal, LHSprite& bubble) {
@@ -259,7 +258,7 @@ void ContactRules::animalLavaCollision(Matcher& animal) {
     play(SfxInfo::AnimalBurn);
     animal.touchLava();
     scene_.onAnimalOutOfPlay(animal);
-    AchievementManager::getInstance()->increaseCounter(achievement::hot_girl, 1);
+    achievement::count(achievement::hot_girl);
 }
 
 void ContactRules::animalKeyCollision(LHSprite& key) {
@@ -274,18 +273,18 @@ void ContactRules::animalKeyCollision(LHSprite& key) {
         startPlatform(key.getUserPropertyAs<LHKeyForPlatformInfo>());
     }
     key.removeFromParent();
-    AchievementManager::getInstance()->increaseCounter(achievement::controller, 1);
+    achievement::count(achievement::controller);
 }
 
 void ContactRules::animalSpinnerCollision(Matcher& animal, LHSprite& spinner) {
     animal.applySpinner(spinner.getUserPropertyAs<LHSpinnerInfo>());
     spinner.removeFromParent();
     play(SfxInfo::AnimalTouchItem);
-    AchievementManager::getInstance()->increaseCounter(achievement::roller, 1);
+    achievement::count(achievement::roller);
 }
 
 void ContactRules::animalHoleCollision(Matcher& animal, LHSprite& hole) {
     play(SfxInfo::MagicHole);
     animal.touchHole(dynamic_cast<LHAsset*>(hole.parent()));
-    AchievementManager::getInstance()->increaseCounter(achievement::wizard, 1);
+    achievement::count(achievement::wizard);
 }

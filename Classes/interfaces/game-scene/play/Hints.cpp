@@ -1,5 +1,6 @@
 #include "interfaces/game-scene/play/Hints.h"
 
+#include "common/Skeletons.h"
 #include "components/GameEvents.h"
 #include "components/PreferenceKeys.h"
 #include "interfaces/game-scene/play/LevelTags.h"
@@ -7,7 +8,6 @@
 #include "interfaces/game-scene/scenes/GameScene.h"
 #include "nodes/LHSprite.h"
 #include "scene/LHGameWorldNode.h"
-#include "utils/SkeletonUtils.h"
 
 #include <box2d/b2_body.h>
 #include <box2d/b2_contact.h>
@@ -82,7 +82,7 @@ void Hints::markLastWood() {
     const std::vector<Node*> pieces = world.getChildrenWithTags({tags::Wood}, true);
     auto* wood = pieces.empty() ? nullptr : dynamic_cast<LHSprite*>(pieces.back());
     if (wood && wood->getBody()) {
-        woodHand_ = SkeletonUtils::createHand(SkeletonUtils::LargeHandScale);
+        woodHand_ = skeletons::tappingHand(skeletons::LargeHandScale);
         woodHand_->setPosition(scene_.pointFromMeters(middleOf(*wood->getBody())));
         world.addChild(woodHand_);
     }
@@ -97,7 +97,9 @@ void Hints::watchForStandstill() {
     aboutToFailCount_ = isLevelAboutToFail() ? aboutToFailCount_ + 1 : 0;
     if (aboutToFailCount_ == LooksUntilStuck) {
         preferences::key::IsLevelAboutToFail.set(true);
-        SkeletonUtils::pointAt(*scene_.getInterface()->getPauseButton());
+        engine::SkeletonAnimation* hand = skeletons::tappingHand();
+        hand->setFlippedX(true);
+        scene_.getInterface()->getPauseButton()->addChild(hand);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "interfaces/game-scene/play/LevelSetup.h"
 
+#include "common/Skeletons.h"
 #include "components/records/Tuning.h"
 #include "engine/core/Log.h"
 #include "interfaces/game-scene/objects/Matcher.h"
@@ -10,7 +11,6 @@
 #include "properties/LHUserProperties.h"
 #include "scene/LHGameWorldNode.h"
 #include "scenes/QONodeUtils.h"
-#include "utils/SkeletonUtils.h"
 
 #include <box2d/b2_body.h>
 #include <box2d/b2_world.h>
@@ -90,8 +90,7 @@ void updateHoles(GameScene& scene) {
             continue;
         }
         sprite->setVisible(false);
-        auto* swirl = SkeletonUtils::createLooping("magic-hole/magichole_amination", "animation");
-        swirl->setNormalizedPosition(engine::Center);
+        auto* swirl = skeletons::looping("magic-hole/magichole_amination", "animation");
         hole->addChild(swirl);
         holes.push_back(hole);
     }

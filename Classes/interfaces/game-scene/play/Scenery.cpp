@@ -1,12 +1,12 @@
 #include "interfaces/game-scene/play/Scenery.h"
 
+#include "common/Skeletons.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureCache.h"
 #include "interfaces/game-scene/scenes/GameScene.h"
 #include "scene/LHGameWorldNode.h"
-#include "utils/SkeletonUtils.h"
 
 #include <array>
 
@@ -135,7 +135,7 @@ void addFoliages(GameScene& scene, Weather weather) {
     foreground->addChild(window);
 
     for (const Foliage& plant : plants) {
-        auto* leaves = SkeletonUtils::createLooping(plant.path, plant.animation);
+        auto* leaves = skeletons::looping(plant.path, plant.animation);
         const char* lightSkin = weather.rain ? plant.rainSkin : plant.daySkin;
         leaves->setSkin(weather.night ? plant.nightSkin : lightSkin);
         const float edge = plant.position.x < 0 ? scene.contentSize().width : 0;

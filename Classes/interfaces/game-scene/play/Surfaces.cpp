@@ -1,5 +1,6 @@
 #include "interfaces/game-scene/play/Surfaces.h"
 
+#include "common/Skeletons.h"
 #include "components/AudioManager.h"
 #include "engine/actions/Actions.h"
 #include "interfaces/game-scene/GameUtils.h"
@@ -8,7 +9,6 @@
 #include "nodes/LHSprite.h"
 #include "scene/LHGameWorldNode.h"
 #include "services/AchievementManager.h"
-#include "utils/SkeletonUtils.h"
 
 #include <algorithm>
 
@@ -29,7 +29,7 @@ constexpr float CrackLength = 60;
 
 /// A skeleton that lies exactly over the sprite.
 SkeletonAnimation* cover(const Node& sprite, const std::string& path) {
-    SkeletonAnimation* skeleton = SkeletonUtils::create(path);
+    SkeletonAnimation* skeleton = skeletons::create(path);
     skeleton->setPosition(sprite.position());
     skeleton->setRotation(sprite.rotation());
     skeleton->setScaleXY(sprite.scale());
@@ -54,7 +54,7 @@ void crack(GameScene& scene, const Node& ice) {
         effects::playOnce(scene, cracks, "animation", [&scene, place, particleScale, index] {
             effects::burst(scene, "ice-break.plist", place, particleScale);
             if (index == 0) {
-                AchievementManager::getInstance()->increaseCounter(achievement::ice_breaker, 1);
+                achievement::count(achievement::ice_breaker);
             }
         });
     }

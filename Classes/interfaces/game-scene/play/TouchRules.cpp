@@ -1,5 +1,6 @@
 #include "interfaces/game-scene/play/TouchRules.h"
 
+#include "common/Skeletons.h"
 #include "components/AudioManager.h"
 #include "components/GameEvents.h"
 #include "components/store/StoreItems.h"
@@ -16,7 +17,6 @@
 #include "properties/LHUserPropertyProtocol.h"
 #include "scene/LHGameWorldNode.h"
 #include "services/AchievementManager.h"
-#include "utils/SkeletonUtils.h"
 
 #include <box2d/b2_body.h>
 #include <box2d/b2_fixture.h>
@@ -176,7 +176,7 @@ void TouchRules::chooseDestination(Matcher& animal, Vec2 point) {
     }
     animal.getAssociatedBird()->setDestination(point);
     Item::Bird -= 1;
-    AchievementManager::getInstance()->increaseCounter(achievement::i_can_fly, 1);
+    achievement::count(achievement::i_can_fly);
     // Without the flag, switching off does not send the bird away.
     scene_.getState().remove(PowerUp::Bird);
     event::DeactivatePowerUpItem.dispatch();
@@ -190,7 +190,7 @@ void TouchRules::strike(Vec2 point) {
     }
     event::DeactivatePowerUpItem.dispatch();
     Item::Hammer -= 1;
-    AchievementManager::getInstance()->increaseCounter(achievement::i_am_thor, 1);
+    achievement::count(achievement::i_am_thor);
     reportCountedTouch();
 }
 
@@ -237,7 +237,7 @@ void TouchRules::breakWood(LHSprite& wood, Vec2 point) {
     effects::burst(scene_, "wood-break.plist", point, GameUtils::smallerScale(broken));
     broken.removeFromParent();
     event::WoodBreak.dispatch(WoodHintDelay);
-    AchievementManager::getInstance()->increaseCounter(achievement::wood_breaker, 1);
+    achievement::count(achievement::wood_breaker);
 }
 
 bool TouchRules::isStoneGroup(const LHSprite& stone) {
@@ -251,8 +251,8 @@ bool TouchRules::breakStone(LHSprite& stone, Vec2 point) {
     }
     crumbling_.emplace_back(broken);
 
-    auto* hammer = SkeletonUtils::create("power-up/breakingstone",
-                                         GameUtils::smallerScale(*broken) * HammerScale);
+    auto* hammer =
+        skeletons::create("power-up/breakingstone", GameUtils::smallerScale(*broken) * HammerScale);
     hammer->setPosition(point);
     scene_.getGameWorldNode()->addChild(hammer, effects::FrontZ);
     effects::playOnce(scene_, hammer, "breakingstone");

@@ -1,5 +1,6 @@
 #include "interfaces/game-scene/play/TutorialScript.h"
 
+#include "common/Skeletons.h"
 #include "components/GameEvents.h"
 #include "components/PreferenceKeys.h"
 #include "components/store/StoreItems.h"
@@ -14,7 +15,6 @@
 #include "interfaces/game-scene/scenes/GameScene.h"
 #include "interfaces/game-scene/sprites/PowerUpItemNode.h"
 #include "scene/LHGameWorldNode.h"
-#include "utils/SkeletonUtils.h"
 
 #include <algorithm>
 
@@ -182,7 +182,7 @@ void TutorialScript::waitForPlayer(const TutorialCustomInfo& step) {
 
 void TutorialScript::showHand(Vec2 point) {
     if (!hand_) {
-        hand_ = SkeletonUtils::createHand(SkeletonUtils::LargeHandScale);
+        hand_ = skeletons::tappingHand(skeletons::LargeHandScale);
         scene_.getInterface()->addChild(hand_, HandZ);
     }
     hand_->setAnimation("click", engine::SkeletonAnimation::Repeat::Loop);

@@ -1,8 +1,8 @@
 #include "interfaces/game-scene/scenes/GameInterface.h"
 
-#include "common/UiLayoutUtils.h"
+#include "common/Click.h"
+#include "common/LayoutFile.h"
 #include "common/ZoomInButton.h"
-#include "components/AudioManager.h"
 #include "components/GameEvents.h"
 #include "engine/text/Label.h"
 #include "interfaces/game-scene/layers/PauseDialog.h"
@@ -10,20 +10,13 @@
 #include "interfaces/game-scene/sprites/PowerUpItemButton.h"
 #include "interfaces/game-scene/sprites/PowerUpItemLabel.h"
 #include "interfaces/game-scene/sprites/PowerUpItemNode.h"
-#include "layout/MemberBinder.h"
-#include "layout/Reader.h"
-#include "loaders/QOGenericLoader.h"
-#include "services/GoogleAnalyticsWrapper.h"
 
 namespace {
 
+constexpr std::string_view Screen = "Game scene";
+
 constexpr std::array LitStarFrames{"level-left-yellow-star.png", "level-middle-yellow-star.png",
                                    "level-right-yellow-star.png"};
-
-void click(const char* button) {
-    kq::GoogleAnalyticsWrapper::getInstance()->trackEvent("Game scene", "Click", button, -1);
-    AudioManager::getInstance()->playSfx(SfxInfo::ButtonClick);
-}
 
 void showPauseDialog() {
     constexpr int Level = 10;
@@ -33,30 +26,27 @@ void showPauseDialog() {
 } // namespace
 
 GameInterface* GameInterface::openNode(GameScene* scene) {
-    using qo::GenericLoader;
-    layout::LoaderLibrary library = UiLayoutUtils::newCommonLibrary();
-    library.add("GameInterface", GenericLoader<GameInterface>::loader(scene));
-    library.add("PowerUpItemButton", GenericLoader<PowerUpItemButton, qo::ButtonLoader>::loader());
-    library.add("PowerUpItemLabel", GenericLoader<PowerUpItemLabel>::loader());
-    library.add("PowerUpItemNode", GenericLoader<PowerUpItemNode>::loader());
-    return layout::readAs<GameInterface>("game-scene/GameInterface", library);
+    return LayoutFile("game-scene/GameInterface")
+        .with<PowerUpItemButton>("PowerUpItemButton")
+        .with<PowerUpItemLabel>("PowerUpItemLabel")
+        .with<PowerUpItemNode>("PowerUpItemNode")
+        .open<GameInterface>(scene);
 }
 
 GameInterface* GameInterface::create(GameScene* scene) {
     return engine::make<GameInterface>(*scene);
 }
 
-bool GameInterface::onAssignMemberVariable(Ref* target, std::string_view name, Node* node) {
-    return target == this && layout::MemberBinder(name, node)
-                                 .bind("bonus0", stars_[0])
-                                 .bind("bonus1", stars_[1])
-                                 .bind("bonus2", stars_[2])
-                                 .bind("levelLabel", levelLabel_)
-                                 .bind("timeScoreLabel", timeScoreLabel_)
-                                 .bind("itemNode", itemNode_)
-                                 .bind("pauseButton", pauseButton_)
-                                 .bind("changeSpeedButton", changeSpeedButton_)
-                                 .bind("changeSpeedSprite", changeSpeedSprite_);
+bool GameInterface::bindMembers(layout::MemberBinder members) {
+    return members.bind("bonus0", stars_[0])
+        .bind("bonus1", stars_[1])
+        .bind("bonus2", stars_[2])
+        .bind("levelLabel", levelLabel_)
+        .bind("timeScoreLabel", timeScoreLabel_)
+        .bind("itemNode", itemNode_)
+        .bind("pauseButton", pauseButton_)
+        .bind("changeSpeedButton", changeSpeedButton_)
+        .bind("changeSpeedSprite", changeSpeedSprite_);
 }
 
 void GameInterface::onNodeLoaded() {
@@ -90,17 +80,17 @@ engine::Node* GameInterface::getPauseButton() const {
 }
 
 void GameInterface::onBackButtonPressed() {
-    click("Back button");
+    click(Screen, "Back button");
     showPauseDialog();
 }
 
 void GameInterface::onPauseButtonPressed() {
-    click("Settings button");
+    click(Screen, "Settings button");
     showPauseDialog();
 }
 
 void GameInterface::onChangeSpeedButtonPressed() {
-    click("Change speed button");
+    click(Screen, "Change speed button");
     GameState& state = scene_.getState();
     const GameSpeedInfo& current = state.getSpeedInfos();
     const GameSpeedInfo& next = current.getNextSpeedInfo();

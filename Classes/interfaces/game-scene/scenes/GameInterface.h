@@ -1,7 +1,7 @@
 #pragma once
 
+#include "common/LayoutOwner.h"
 #include "engine/scene/Node.h"
-#include "layout/Interfaces.h"
 #include "widgets/QOBackButtonListener.h"
 
 #include <array>
@@ -18,8 +18,7 @@ class Sprite;
 /// The head-up display of a level: its number, stars and time score, the buttons for pause and
 /// speed, and the chest of power-ups.
 class GameInterface : public engine::Node,
-                      public layout::LoadedListener,
-                      public layout::MemberAssigner,
+                      public LayoutOwner,
                       public qo::BackButtonListener<GameInterface> {
 public:
     /// `scene` is to be its parent.
@@ -34,12 +33,11 @@ public:
     PowerUpItemNode* getItemNode() const { return itemNode_; }
     engine::Node* getPauseButton() const;
 
-    bool onAssignMemberVariable(engine::Ref* target, std::string_view name,
-                                engine::Node* node) override;
     void onNodeLoaded() override;
     void onBackButtonPressed() override;
 
 private:
+    bool bindMembers(layout::MemberBinder members) override;
     void onPauseButtonPressed();
     void onChangeSpeedButtonPressed();
     void showSpeed();

@@ -2,6 +2,7 @@
 
 #include "animation/LHAnimation.h"
 #include "animation/LHNodeAnimationProtocol.h"
+#include "common/Click.h"
 #include "components/AudioManager.h"
 #include "components/GPreferences.h"
 #include "components/GameEvents.h"
@@ -22,7 +23,6 @@
 #include "scene/LHGameWorldNode.h"
 #include "scenes/QONodeUtils.h"
 #include "services/AchievementManager.h"
-#include "services/GoogleAnalyticsWrapper.h"
 
 using engine::Node;
 using PowerUp = GameState::UsingPowerUpItem;
@@ -141,12 +141,12 @@ void GameScene::listenToEvents() {
 }
 
 void GameScene::onEnter() {
-    kq::GoogleAnalyticsWrapper::getInstance()->trackScreen("Game scene");
+    trackScreen("Game scene");
     LHScene::onEnter();
     preferences::key::IsLevelAboutToFail.set(false);
     scheduleUpdate();
     AudioManager::getInstance()->setCurrentBgm(getEpisode());
-    AchievementManager::getInstance()->increaseCounter(achievement::newbie, 1);
+    achievement::count(achievement::newbie);
 }
 
 void GameScene::onExit() {

@@ -1,10 +1,10 @@
 #include "interfaces/game-scene/scenes/GameSceneTransition.h"
 
+#include "common/Skeletons.h"
 #include "engine/actions/Actions.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureCache.h"
 #include "images/QOScreenCapture.h"
-#include "utils/SkeletonUtils.h"
 
 namespace {
 
@@ -18,9 +18,8 @@ bool GameScene::Transition::init() {
     if (!TransitionScene::init()) {
         return false;
     }
-    monkey_ = SkeletonUtils::createLooping("scene-transition/screen_transition", "wait");
+    monkey_ = skeletons::looping("scene-transition/screen_transition", "wait");
     monkey_->setSkin("monkey");
-    monkey_->setNormalizedPosition(engine::Center);
     addChild(monkey_, 1);
     return true;
 }

@@ -1,8 +1,8 @@
 #include "interfaces/game-scene/sprites/PowerUpItemButton.h"
 
+#include "common/Click.h"
 #include "common/InfoDialog.h"
 #include "common/shop-dialog/ShopDialog.h"
-#include "components/AudioManager.h"
 #include "components/GPreferences.h"
 #include "components/GameEvents.h"
 #include "components/store/StoreItems.h"
@@ -74,7 +74,7 @@ void PowerUpItemButton::unfocus() {
 }
 
 void PowerUpItemButton::onPressed() {
-    AudioManager::getInstance()->playSfx(SfxInfo::ButtonClick);
+    click();
     if (active_) {
         event::DeactivatePowerUpItem.dispatch();
     } else if (!canActivate()) {

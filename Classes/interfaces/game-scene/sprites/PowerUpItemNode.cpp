@@ -1,12 +1,11 @@
 #include "interfaces/game-scene/sprites/PowerUpItemNode.h"
 
-#include "components/AudioManager.h"
+#include "common/Click.h"
 #include "components/GameEvents.h"
 #include "components/store/StoreItems.h"
 #include "engine/actions/Actions.h"
 #include "engine/render/NineSliceSprite.h"
 #include "interfaces/game-scene/sprites/PowerUpItemButton.h"
-#include "layout/MemberBinder.h"
 
 using engine::FiniteAction;
 using engine::Node;
@@ -30,12 +29,11 @@ PowerUpItemNode* PowerUpItemNode::create() {
     return engine::create<PowerUpItemNode>();
 }
 
-bool PowerUpItemNode::onAssignMemberVariable(Ref* target, std::string_view name, Node* node) {
-    return target == this && layout::MemberBinder(name, node)
-                                 .bind("birdButton", birdButton_)
-                                 .bind("hammerButton", hammerButton_)
-                                 .bind("chestButton", chestButton_)
-                                 .bind("background", background_);
+bool PowerUpItemNode::bindMembers(layout::MemberBinder members) {
+    return members.bind("birdButton", birdButton_)
+        .bind("hammerButton", hammerButton_)
+        .bind("chestButton", chestButton_)
+        .bind("background", background_);
 }
 
 void PowerUpItemNode::onNodeLoaded() {
@@ -90,7 +88,7 @@ void PowerUpItemNode::pressedChest() {
     if (autoControl_) {
         chestButton_->pause();
     }
-    AudioManager::getInstance()->playSfx(SfxInfo::ButtonClick);
+    click();
     open_ = !open_;
     updateState();
 }

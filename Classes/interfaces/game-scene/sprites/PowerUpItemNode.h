@@ -1,7 +1,7 @@
 #pragma once
 
+#include "common/LayoutOwner.h"
 #include "engine/scene/Node.h"
-#include "layout/Interfaces.h"
 #include "widgets/QOGroupNode.h"
 
 class PowerUpItemButton;
@@ -15,8 +15,7 @@ class NineSliceSprite;
 class PowerUpItemNode : public engine::Node,
                         public qo::GroupNode,
                         public qo::GroupNodeDelegate,
-                        public layout::MemberAssigner,
-                        public layout::LoadedListener {
+                        public LayoutOwner {
 public:
     static PowerUpItemNode* create();
 
@@ -24,8 +23,6 @@ public:
     /// one press only; off, the row is frozen.
     void setAutoControl(bool on);
 
-    bool onAssignMemberVariable(engine::Ref* target, std::string_view name,
-                                engine::Node* node) override;
     void onNodeLoaded() override;
     void onEnter() override;
 
@@ -34,6 +31,7 @@ public:
     void onMaximizationEnded() override;
 
 private:
+    bool bindMembers(layout::MemberBinder members) override;
     void setUpRow();
     void listenToEvents();
     void pressedChest();

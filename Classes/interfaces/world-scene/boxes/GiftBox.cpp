@@ -86,7 +86,7 @@ void GiftBox::onPressed(engine::Touch* /*touch*/) {
 }
 
 void GiftBox::open() {
-    AchievementManager::getInstance()->increaseCounter(achievement::i_like_gift, 1);
+    achievement::count(achievement::i_like_gift);
     preferences::key::GiftBoxLastUsedMark.set(
         static_cast<int>(TimeUtils::getInstance()->getElapsedSecondsSinceEpoch()));
     awardAfter(openLid(), drawPrize());

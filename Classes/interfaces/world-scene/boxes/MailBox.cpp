@@ -21,6 +21,6 @@ void MailBox::onEnter() {
 
 void MailBox::onPressed(engine::Touch* /*touch*/) {
     click(WorldScene::Screen, "Mail box");
-    AchievementManager::getInstance()->increaseCounter(achievement::mail_lover, 1);
+    achievement::count(achievement::mail_lover);
     revealAfter(openLid(), [] { InterfaceFactory::showDialog<MailDialog>(); });
 }

@@ -54,7 +54,7 @@ void AnimalSprite::onPressed(engine::Touch* /*touch*/) {
     trackClick(WorldScene::Screen, getAnimalName());
     AudioManager::getInstance()->playSfx(SfxInfo::Bear);
     talk(drawTip());
-    AchievementManager::getInstance()->increaseCounter(achievement::animal_lover, 1);
+    achievement::count(achievement::animal_lover);
 }
 
 const char* AnimalSprite::drawTip() {

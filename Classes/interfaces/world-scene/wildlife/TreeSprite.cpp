@@ -30,5 +30,5 @@ void TreeSprite::onPressed(engine::Touch* /*touch*/) {
     const int shake = engine::Random::integer(0, static_cast<int>(kind_.shakes.size()) - 1);
     AudioManager::getInstance()->playSfx(shake == 0 ? SfxInfo::TreeImpack1 : SfxInfo::TreeImpack2);
     playThenLoop(kind_.shakes[shake], RestingAnimation);
-    AchievementManager::getInstance()->increaseCounter(achievement::tree_lover, 1);
+    achievement::count(achievement::tree_lover);
 }

@@ -59,5 +59,5 @@ void WaterWaveSprite::onPressed(engine::Touch* touch) {
     splash->setEndListener([splash] { splash->removeFromParent(); });
     addChild(splash);
 
-    AchievementManager::getInstance()->increaseCounter(achievement::water_lover, 1);
+    achievement::count(achievement::water_lover);
 }
