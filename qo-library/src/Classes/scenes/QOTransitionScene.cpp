@@ -11,7 +11,8 @@ namespace qo {
 using engine::Director;
 
 TransitionScene::~TransitionScene() {
-    ENGINE_ASSERT(filenames_.empty());
+    // The player may close the window in the middle of loading.
+    ENGINE_ASSERT(filenames_.empty() || engine::Director::instance().isEnding());
 }
 
 void TransitionScene::run() {
