@@ -12,8 +12,15 @@ using engine::Vec2;
 
 void PlayTest::SetUp() {
     DialogTest::SetUp();
+    // A player has passed the home screen, whose layout registers these.
+    engine::SpriteFrameCache::instance().addFramesFromFile("common.plist");
+    preferLevelsIn(buildFolder() / "test-assets/Resources-main/levels");
+}
+
+void PlayTest::preferLevelsIn(const std::filesystem::path& folder) {
     // Unlike a further search path, this is tried before the game's own folders.
-    engine::FileSystem::instance().addResolutionFolder("../test-assets/Resources-main/levels");
+    engine::FileSystem::instance().addResolutionFolder(
+        relative(folder, buildFolder() / "assets").string());
 }
 
 void PlayTest::openLevel(int level, bool withTutorials) {

@@ -18,6 +18,8 @@ protected:
 
     void SetUp() override;
 
+    static void preferLevelsIn(const std::filesystem::path& folder);
+
     void openLevel(int level, bool withTutorials = false);
     /// Waits until a loading screen has come and gone.
     void awaitNextPlay();

@@ -3,6 +3,7 @@
 #include "common/Skeletons.h"
 #include "components/GameEvents.h"
 #include "components/PreferenceKeys.h"
+#include "interfaces/game-scene/play/Effects.h"
 #include "interfaces/game-scene/play/LevelTags.h"
 #include "interfaces/game-scene/scenes/GameInterface.h"
 #include "interfaces/game-scene/scenes/GameScene.h"
@@ -84,7 +85,7 @@ void Hints::markLastWood() {
     if (wood && wood->getBody()) {
         woodHand_ = skeletons::tappingHand(skeletons::LargeHandScale);
         woodHand_->setPosition(scene_.pointFromMeters(middleOf(*wood->getBody())));
-        world.addChild(woodHand_);
+        world.addChild(woodHand_, effects::FrontZ);
     }
 }
 

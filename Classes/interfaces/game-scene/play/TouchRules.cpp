@@ -117,7 +117,7 @@ void TouchRules::showTouchIndicator(Vec2 point) {
     ring->setPosition(point);
     ring->setOpacity(0);
     ring->setScale(IndicatorScale * getSceneScale());
-    scene_.getGameWorldNode()->addChild(ring);
+    scene_.getGameWorldNode()->addChild(ring, effects::FrontZ);
     ring->runAction(
         actions::sequence({actions::fadeIn(IndicatorFadeInTime),
                            actions::fadeOut(IndicatorFadeOutTime), actions::removeSelf()}));
@@ -166,7 +166,7 @@ void TouchRules::chooseAnimal(Vec2 point) {
     bird->setScale(GameUtils::parentScaleIn(*scene_.getGameWorldNode(), *animal));
     animal->setAssociatedBird(bird);
     scene_.addToSlowMotionList(bird);
-    scene_.getGameWorldNode()->addChild(bird);
+    scene_.getGameWorldNode()->addChild(bird, effects::FrontZ);
     reportCountedTouch();
 }
 

@@ -35,6 +35,8 @@ constexpr Vec2 TopLeft{0, 1};
 constexpr int HandZ = 2000;
 /// Left of this the hand is mirrored.
 constexpr float HandMirrorX = 40;
+/// Brings the wrist of the mirrored hand back into the window.
+constexpr float MirroredHandTilt = -45;
 
 bool isButtonStep(std::string_view action) {
     return action == ClickChest || action == ClickBird || action == ClickHammer;
@@ -188,7 +190,9 @@ void TutorialScript::showHand(Vec2 point) {
     hand_->setAnimation("click", engine::SkeletonAnimation::Repeat::Loop);
     hand_->setVisible(true);
     hand_->setPosition(point);
-    hand_->setFlippedX(point.x < HandMirrorX);
+    const bool mirrored = point.x < HandMirrorX;
+    hand_->setFlippedX(mirrored);
+    hand_->setRotation(mirrored ? MirroredHandTilt : 0);
     hand_->resume();
 }
 

@@ -155,7 +155,7 @@ void GameScene::onExit() {
 }
 
 void GameScene::update(float frameTime) {
-    // Closing a result dialog resumes the scene beneath it.
+    // A level ends once, whoever may resume it afterwards.
     if (outcome_ != Outcome::Playing) {
         return;
     }
