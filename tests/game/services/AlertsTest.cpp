@@ -5,7 +5,9 @@
 #include "engine/render/ColorLayer.h"
 #include "game/services/ServicesTest.h"
 #include "plugins/Alert.h"
+#include "services/Facebook.h"
 #include "services/GameServicesUtils.h"
+#include "services/GooglePlus.h"
 #include "services/ReviewHandler.h"
 
 namespace {
@@ -20,6 +22,18 @@ protected:
     void SetUp() override {
         OnlineTest::SetUp();
         scene().addChild(engine::ColorLayer::create({150, 210, 240}));
+    }
+
+    /// The texts of the notice that Java shows, which is then closed.
+    Lines notice(const char* picture = nullptr) {
+        services_.settle();
+        advance(1);
+        if (picture) {
+            screenshot(picture);
+        }
+        const Lines texts = visibleTexts();
+        tapText("OK");
+        return texts;
     }
 };
 
@@ -58,16 +72,6 @@ TEST_F(AlertsTest, TheRatePromptKeepsAllInputFromADialogThatOpensBeneathIt) {
 
 TEST_F(AlertsTest, TheGameServicesShowWhatTheAccountHasEarned) {
     auto* games = kq::GameServicesUtils::getInstance();
-    const auto notice = [this](const char* picture = nullptr) {
-        services_.settle();
-        advance(1);
-        if (picture) {
-            screenshot(picture);
-        }
-        const Lines texts = visibleTexts();
-        tapText("OK");
-        return texts;
-    };
     games->showAchievements();
     EXPECT_THAT(notice(), Contains("Connect to Google Play Games in the options first."));
 
@@ -83,6 +87,17 @@ TEST_F(AlertsTest, TheGameServicesShowWhatTheAccountHasEarned) {
     EXPECT_THAT(notice(), Contains("All seasons: 99"));
     games->showAchievements();
     EXPECT_THAT(notice(), Contains("Achievements unlocked: 1"));
+}
+
+TEST_F(AlertsTest, ThePlayerLearnsHowAPostEndedAndThatARequestFailed) {
+    googlePlus::post("unsent");
+    EXPECT_THAT(notice(), Contains("Your post could not be shared."));
+    facebook::sendRequestLife("friend1", RequestType::AskLife);
+    EXPECT_THAT(notice(), Contains("Your request could not be sent."));
+
+    services_.logInToFacebook();
+    facebook::shareContent("title", "text", "link", "image");
+    EXPECT_THAT(notice("post-shared"), Contains("Your post has been shared."));
 }
 
 } // namespace

@@ -76,15 +76,15 @@ public final class FacebookManager {
     }
 
     public static void openInviteDialog(String ids) {
-        worker.run(() -> Requests.send(Requests.INVITE_TAG, ids));
+        Outgoing.request(worker, () -> Requests.send(Requests.INVITE_TAG, ids));
     }
 
     public static void sendRequestLife(String ids, int type) {
-        worker.run(() -> Requests.send(Requests.TAGS.get(type), ids));
+        Outgoing.request(worker, () -> Requests.send(Requests.TAGS.get(type), ids));
     }
 
     public static void sendRequestFriendsHelp(String ids, int type) {
-        worker.run(() -> Requests.send(Requests.TAGS.get(type), ids));
+        Outgoing.request(worker, () -> Requests.send(Requests.TAGS.get(type), ids));
     }
 
     public static void readRequest() {
@@ -96,14 +96,13 @@ public final class FacebookManager {
     }
 
     public static void shareContent(String title, String description, String link, String image) {
-        worker.run(()
-                           -> FACEBOOK.requireSignIn().send(
-                                   "facebook share", title, description, link, image));
+        String[] cells = {"facebook share", title, description, link, image};
+        Outgoing.post(worker, () -> FACEBOOK.requireSignIn().send(cells));
     }
 
     /** The pixels are red, green, blue and alpha bytes, from the top row down. */
     public static void shareImage(byte[] pixels, int width, int height) {
-        worker.run(() -> postImage(ByteBuffer.wrap(pixels), width, height));
+        Outgoing.post(worker, () -> postImage(ByteBuffer.wrap(pixels), width, height));
     }
 
     private static void attemptLogin() throws IOException {

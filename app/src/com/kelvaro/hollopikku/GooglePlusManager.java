@@ -44,7 +44,7 @@ public final class GooglePlusManager {
     }
 
     public static void post(String text) {
-        worker.run(() -> GOOGLE.requireSignIn().send("google post", text));
+        Outgoing.post(worker, () -> GOOGLE.requireSignIn().send("google post", text));
     }
 
     private static void attemptSignIn() throws Refusal {
