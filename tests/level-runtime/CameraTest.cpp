@@ -61,6 +61,42 @@ TEST_F(LevelCamera, TheDeadZoneMakesRoomAheadOfTheNode) {
     EXPECT_TRUE(isNear(lead(), {71, 40}));
 }
 
+TEST_F(LevelCamera, ASmoothDeadZoneShiftsAtHalfTheSpeed) {
+    film(
+        {{"followedNodeUUID", "hero"}, {"importantArea", "{0.25,0.25}"}, {"smoothMovement", true}});
+    walk({-10, -10}, 20);
+    walk({10, 10}, 3);
+    EXPECT_TRUE(isNear(viewCenter() - node("hero").position(), {-61, -30}));
+}
+
+TEST_F(LevelCamera, TheOffsetShiftsTheViewAndALockedAxisIsNotCentred) {
+    // The offset is (71, -80) points. A locked axis takes the node's own place, and the offset
+    // twice.
+    const std::pair<Map, Vec2> cases[] = {
+        {{}, {-416 + 71, -140 - 80}},
+        {{{"lockX", true}}, {700 + 2 * 71, -140 - 80}},
+        {{{"lockY", true}}, {-416 + 71, 300 - 2 * 80}},
+    };
+    for (const auto& [locks, worldPosition] : cases) {
+        film(with({{"followedNodeUUID", "hero"}, {"offset", "{0.125,-0.25}"}}, locks));
+        step();
+        EXPECT_TRUE(isNear(world().position(), worldPosition));
+    }
+}
+
+TEST_F(LevelCamera, OnlyTheActiveCameraMovesTheView) {
+    LHCamera& first = film({}, {entry("LHCamera", "second", {{"generalPosition", at(900, 400)}})});
+    EXPECT_TRUE(isNear(viewCenter(), {500, 250}));
+
+    node<LHCamera>("second").setActive(true);
+    first.followNode(&node("hero"));
+    first.zoomToValueInSeconds(2, 0);
+    step();
+    EXPECT_FALSE(first.isActive());
+    EXPECT_TRUE(isNear(viewCenter(), {900, 400}));
+    EXPECT_EQ(first.getZoomValue(), 1);
+}
+
 TEST_F(LevelCamera, LooksAtAPlaceAndGlidesBack) {
     LHCamera& camera = film({});
     camera.lookAtNodeInSeconds(&node("hero"), 1000);

@@ -29,10 +29,17 @@ Map ofDensity(double density) {
     return {{"genericFixture", solid({{"density", density}})}};
 }
 
-TEST(Buoyancy, MeasuresTheWetPartOfAShape) {
+/// All that lies below y = 5.
+LH_b2BuoyancyController sea() {
     LH_b2BuoyancyController fluid;
     fluid.normal = {0, 1};
     fluid.offset = 5;
+    fluid.gravity = {0, -10};
+    return fluid;
+}
+
+TEST(Buoyancy, MeasuresTheWetPartOfAShape) {
+    const LH_b2BuoyancyController fluid = sea();
     b2CircleShape circle;
     circle.m_radius = 1;
     b2PolygonShape box;
@@ -52,6 +59,63 @@ TEST(Buoyancy, MeasuresTheWetPartOfAShape) {
         EXPECT_NEAR(wet.area, area, 1e-4) << y;
         EXPECT_TRUE(isNear(Vec2{wet.centroid.x, wet.centroid.y}, {0, centroidY})) << y;
     }
+}
+
+TEST(Buoyancy, AnEdgeCountsAsItsWetTriangleWithTheSurface) {
+    const struct {
+        b2Vec2 from, to;
+        float area;
+    } cases[] = {
+        {{1, 6}, {3, 7}, 0}, {{1, 3}, {3, 3}, 2},  {{3, 3}, {1, 3}, -2},
+        {{2, 3}, {2, 9}, 2}, {{2, 9}, {2, 3}, -2},
+    };
+    for (const auto& [from, to, area] : cases) {
+        b2EdgeShape edge;
+        edge.SetTwoSided(from, to);
+        EXPECT_NEAR(sea().ComputeSubmergedArea(edge, {{0, 0}, b2Rot(0)}).area, area, 1e-4)
+            << from.x << ", " << from.y;
+    }
+}
+
+TEST(Buoyancy, LiftsDragsAndBrakesABodyThatIsAwake) {
+    constexpr float Seconds = 0.01F;
+    b2World world({0, 0});
+    b2BodyDef definition;
+    definition.type = b2_dynamicBody;
+    definition.awake = false;
+    b2Body& crate = *world.CreateBody(&definition);
+    b2PolygonShape box;
+    box.SetAsBox(1, 1);
+    crate.CreateFixture(&box, 2);
+    LH_b2BuoyancyController fluid = sea();
+    fluid.velocity = {3, 0};
+
+    fluid.Apply(crate);
+    EXPECT_FALSE(crate.IsAwake());
+
+    // Its 4 square metres weigh 8 kg: a lift of 40 N, and a drag of 8 N for each metre a second.
+    crate.SetLinearVelocity({1, 0});
+    crate.SetAngularVelocity(6);
+    fluid.Apply(crate);
+    world.Step(Seconds, 1, 1);
+    EXPECT_NEAR(crate.GetLinearVelocity().x, 1 + 2 * Seconds, 1e-5);
+    EXPECT_NEAR(crate.GetLinearVelocity().y, 5 * Seconds, 1e-5);
+    EXPECT_NEAR(crate.GetAngularVelocity(), 6 - 3 * Seconds, 1e-5);
+}
+
+TEST_F(LevelForces, TurbulenceRollsTheSurfaceAndCarriesBodiesAgainstItsPhase) {
+    play({pond({{"turbulence", true},
+                {"turbulenceH", 5},
+                {"turbulenceL", 10},
+                {"turbulenceV", 0.1},
+                {"turbulenceVelocity", 1},
+                {"splash", false}}),
+          ball("cork", 284, 110, ofDensity(0.5))});
+    const LHWater& water = node<LHWater>("pond");
+    const float phase = water.waves().at(0).phase;
+    step(60);
+    EXPECT_NEAR(water.valueAt(30), 5 * std::sin((30 + phase + 6) / 10), 1e-3);
+    EXPECT_LT(node("cork").position().x, 274);
 }
 
 TEST_F(LevelForces, ALightBodySplashesAndFloatsAndAHeavyOneSinks) {

@@ -80,6 +80,14 @@ TEST_F(LevelRope, ASwipeAcrossCutsItOnceIntoTwoPieces) {
     EXPECT_NEAR(strips()[0]->vertices().end()[-4].position.y, 230, 0.5);
 }
 
+TEST_F(LevelRope, AnUndrawnRopeWithoutThicknessLetsGoWhenCutAndNeverFades) {
+    hang(rope(100, {{"shouldDraw", false}, {"thickness", 0}, {"removeAfterCut", true}}));
+    swipeAt(235);
+    advance(1);
+    EXPECT_LT(node("b").position().y, 50);
+    EXPECT_EQ(physicsWorld().GetJointCount(), 3);
+}
+
 TEST_F(LevelRope, ThePiecesFadeAndTakeTheirBodiesAlong) {
     hang(rope(100, {{"removeAfterCut", true}, {"fadeOutDelay", 2}}));
     swipeAt(235);
