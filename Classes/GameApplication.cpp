@@ -7,6 +7,7 @@
 #include "engine/files/FileSystem.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/View.h"
+#include "engine/text/Font.h"
 #include "interfaces/splash-scene/AndroidSplashScene.h"
 #include "services/PlatformAgent.h"
 #include "services/ads/VideoUtils.h"
@@ -70,6 +71,13 @@ const std::array<ResourcePackage, 3> ResourcePackages{{
     {4, {"ipadhd", "resources-ipadhd"}},
 }};
 
+/// Friends' names come in alphabets that the game's own font lacks.
+void setupFonts() {
+    if (engine::Font* font = engine::Font::named("Marker Felt.ttf")) {
+        font->setFallback(engine::Font::named("Fallback.ttf"));
+    }
+}
+
 } // namespace
 
 engine::GlContextAttributes GameApplication::glContextAttributes() const {
@@ -90,6 +98,7 @@ bool GameApplication::onStart() {
     director.view()->setDesignResolution(Config::getInstance()->getDesignResolution());
     setupSearchPaths();
     setupSearchResolutionOrders();
+    setupFonts();
     TimeUtils::getInstance()->markTime();
     countLaunch();
     preferences::key::LookAtMode.set(LookAtLevel::Next);

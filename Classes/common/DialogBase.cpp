@@ -6,6 +6,7 @@
 #include "engine/render/ColorLayer.h"
 #include "engine/scene/Director.h"
 #include "images/QOScreenCapture.h"
+#include "scenes/QODialogManager.h"
 
 using namespace engine::actions;
 using engine::Node;
@@ -60,6 +61,10 @@ bool DialogBase::acceptAnswer() {
     }
     answered_ = true;
     return true;
+}
+
+bool DialogBase::isBusy() const {
+    return isAnswered() || qo::DialogManager::getInstance()->hasWaitingActions();
 }
 
 void DialogBase::dismiss() {

@@ -8,7 +8,7 @@
 /// `FullscreenDialog`.
 ///
 /// A dialog takes one answer. A handler that settles it starts with `acceptAnswer`; one that leaves
-/// it open, such as for a help button, with `isAnswered`.
+/// it open, such as for a help button, with `isBusy`.
 class DialogBase : public qo::Dialog, public LayoutOwner {
 public:
     /// Seconds.
@@ -25,6 +25,9 @@ public:
     bool isAnswered() const { return answered_ || isHideRequested(); }
     /// True once, and only while there is no answer yet.
     bool acceptAnswer();
+    /// Whether it is answered, or is still sliding in with the dialog of an earlier press waiting
+    /// to cover it. A second busy overlay would never be closed.
+    bool isBusy() const;
 
 protected:
     void internalShow(int level) override;

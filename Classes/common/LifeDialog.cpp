@@ -36,7 +36,7 @@ LifeDialog* LifeDialog::openNode(LifeDialogType type) {
 bool LifeDialog::init(LifeDialogType type) {
     type_ = type;
     facebook::event::GameRequestDialogDidCompleteRequestHelpUnLockGate.listenWhileOnScreen(
-        this, [this](const Episode&) { onRequestCompleted(); });
+        this, [this](const Episode&) { onAskLifeSucceed(); });
     return FriendRequestDialog::init();
 }
 

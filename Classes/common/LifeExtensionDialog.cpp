@@ -109,7 +109,7 @@ void LifeExtensionDialog::pressedAction() {
 }
 
 void LifeExtensionDialog::pressedWatch() {
-    if (isAnswered()) {
+    if (isBusy()) {
         return;
     }
     click(Screen, "Watch video button");
@@ -120,7 +120,7 @@ void LifeExtensionDialog::pressedWatch() {
 void LifeExtensionDialog::pressedBuy() {
     // The last life may have come back while the button was held.
     const int missing = missingLives();
-    if (isAnswered() || missing == 0) {
+    if (isBusy() || missing == 0) {
         return;
     }
     click(Screen, "Refill button");

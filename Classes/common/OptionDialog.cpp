@@ -73,7 +73,7 @@ void OptionDialog::onPress(qo::ActiveNodeButton* button, std::function<void()> h
     button->setZoomScaleRatio(RowZoom);
     button->setClickCallback([this, handler = std::move(handler)] {
         // Once the dialog is leaving, nobody would be left to close the busy overlay.
-        if (!isAnswered()) {
+        if (!isBusy()) {
             handler();
         }
     });

@@ -5,7 +5,19 @@
 #include "common/friends/DynamicAvatar.h"
 #include "common/friends/FriendInfo.h"
 #include "engine/render/NineSliceSprite.h"
+#include "engine/text/Font.h"
 #include "engine/text/Label.h"
+
+namespace {
+
+/// What the font can write of a name; a stand-in when that is nothing.
+std::string legibleName(const std::string& name, const engine::Font& font) {
+    const std::string part = font.writablePartOf(name);
+    const std::size_t start = part.find_first_not_of(' ');
+    return start == std::string::npos ? "Friend" : part.substr(start);
+}
+
+} // namespace
 
 FriendInfoNode* FriendInfoNode::openNode() {
     return LayoutFile("FriendInfoNode").with<DynamicAvatar>("DynamicAvatar").open<FriendInfoNode>();
@@ -23,7 +35,7 @@ bool FriendInfoNode::bindMembers(layout::MemberBinder members) {
 void FriendInfoNode::loadInfo(const FriendInfo& info) {
     awaitedPictureUrl_ = info.avatarUrl;
     orderLabel_->setString(std::to_string(info.order));
-    nameLabel_->setString(info.name);
+    nameLabel_->setString(legibleName(info.name, *nameLabel_->font()));
     descriptionLabel_->setString(info.description);
     if (info.description.empty()) {
         nameLabel_->setPositionY(contentSize().height / 2);

@@ -6,9 +6,9 @@
 
 bool FriendRequestDialog::init() {
     using namespace facebook::event;
-    GameRequestDialogDidCompleteAskLife.listenWhileOnScreen(this, [this] { onRequestCompleted(); });
-    GameRequestDialogDidFail.listenWhileOnScreen(this, [this] { onRequestAbandoned(); });
-    GameRequestDialogDidCancel.listenWhileOnScreen(this, [this] { onRequestAbandoned(); });
+    GameRequestDialogDidCompleteAskLife.listenWhileOnScreen(this, [this] { onAskLifeSucceed(); });
+    GameRequestDialogDidFail.listenWhileOnScreen(this, [this] { onAskLifeFinished(); });
+    GameRequestDialogDidCancel.listenWhileOnScreen(this, [this] { onAskLifeFinished(); });
     return PopUpDialog::init();
 }
 
@@ -21,7 +21,7 @@ bool FriendRequestDialog::bindMembers(layout::MemberBinder members) {
 void FriendRequestDialog::onNodeLoaded() {
     list_.actionButton()->useRectFrames();
     list_.actionButton()->setClickCallback([this] {
-        if (!isAnswered()) {
+        if (!isBusy()) {
             pressedAction();
         }
     });
@@ -45,11 +45,11 @@ void FriendRequestDialog::sendRequests() {
         }
     }
     if (!batches_.empty()) {
-        onRequestCompleted();
+        onAskLifeSucceed();
     }
 }
 
-void FriendRequestDialog::onRequestCompleted() {
+void FriendRequestDialog::onAskLifeSucceed() {
     if (batches_.empty()) {
         hide();
         return;
@@ -59,7 +59,7 @@ void FriendRequestDialog::onRequestCompleted() {
     sendBatch(ids);
 }
 
-void FriendRequestDialog::onRequestAbandoned() {
+void FriendRequestDialog::onAskLifeFinished() {
     batches_.clear();
     hide();
 }

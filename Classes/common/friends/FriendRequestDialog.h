@@ -32,12 +32,13 @@ protected:
     void showFriendList(std::vector<InvitableFriendInfo> friends);
     void sendRequests();
     /// Sends the next batch, or hides the dialog when there is none.
-    void onRequestCompleted();
+    void onAskLifeSucceed();
 
     engine::Label* actionLabel() const { return actionLabel_; }
 
 private:
-    void onRequestAbandoned();
+    /// A request has failed or was cancelled.
+    void onAskLifeFinished();
 
     FriendChecklist list_{"friendScrollView", "actionButton"};
     engine::Node* friendLayer_ = nullptr;

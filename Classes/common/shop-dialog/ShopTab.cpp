@@ -52,6 +52,10 @@ void ShopTab::makeSelectable(ShopItem* item) {
 
 void ShopTab::onItemPressed(ShopItem* item) {
     click();
+    focusItem(item);
+}
+
+void ShopTab::focusItem(ShopItem* item) {
     item->focus();
     descriptionLabel_->setString(item->getItemDescription());
 }

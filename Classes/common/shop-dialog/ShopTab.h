@@ -32,6 +32,7 @@ private:
     void onNodeLoaded() override;
     void onTabSwitched(ShopCategory selected);
     void onItemPressed(ShopItem* item);
+    void focusItem(ShopItem* item);
 
     ShopCategory category_;
     engine::Label* descriptionLabel_ = nullptr;

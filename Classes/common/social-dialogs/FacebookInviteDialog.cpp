@@ -54,6 +54,9 @@ void FacebookInviteDialog::showFriendList() {
 }
 
 void FacebookInviteDialog::pressedInvite() {
+    if (isBusy()) {
+        return;
+    }
     click(Screen, "Invitation button");
     const std::string ids = list_.checkedIds(friends_, &InvitableFriendInfo::friendId);
     if (!ids.empty()) {

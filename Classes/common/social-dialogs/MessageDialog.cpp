@@ -75,7 +75,7 @@ void MessageDialog::showMessageList() {
 }
 
 void MessageDialog::pressedAccept() {
-    if (isAnswered()) {
+    if (isBusy()) {
         return;
     }
     click(Screen, "Accept button");

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/files/FileSystem.h"
+#include "engine/text/Utf8.h"
 
 #include <freetype/freetype.h>
 #include <freetype/ftglyph.h>
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <span>
 
 namespace engine {
 namespace {
@@ -28,19 +30,26 @@ struct CodeRange {
 constexpr CodeRange Invisible[] = {{0x00, 0x1F},     {0x7F, 0x9F},     {0x300, 0x36F},
                                    {0x200B, 0x200F}, {0xFE00, 0xFE0F}, {0xFEFF, 0xFEFF}};
 
+/// Scripts that run from right to left, which would be set backwards.
+constexpr CodeRange RightToLeft[] = {{0x590, 0x8FF}, {0xFB1D, 0xFDFF}, {0xFE70, 0xFEFC}};
+
+bool isAmong(std::span<const CodeRange> ranges, char32_t code) {
+    return std::ranges::any_of(ranges, [code](CodeRange range) { return range.holds(code); });
+}
+
 /// Runs of accented letters in which capital and small alternate, with the capital without accents.
 constexpr std::pair<CodeRange, char32_t> Accented[] = {
     {{0x1A0, 0x1A1}, 'O'},   {{0x1AF, 0x1B0}, 'U'},   {{0x1EA0, 0x1EB7}, 'A'},
     {{0x1EB8, 0x1EC7}, 'E'}, {{0x1EC8, 0x1ECB}, 'I'}, {{0x1ECC, 0x1EE3}, 'O'},
     {{0x1EE4, 0x1EF1}, 'U'}, {{0x1EF2, 0x1EF9}, 'Y'}};
 
-char32_t standInFor(char32_t code) {
+char32_t withoutAccents(char32_t code) {
     for (const auto& [range, capital] : Accented) {
         if (range.holds(code)) {
             return (code - range.first) % 2 == 0 ? capital : capital - 'A' + 'a';
         }
     }
-    return '?';
+    return code;
 }
 
 FT_Library freeType() {
@@ -149,7 +158,7 @@ bool Font::open() {
         !FT_IS_SCALABLE(face_) || face_->units_per_EM == 0) {
         return false;
     }
-    measure('H');
+    advanceOf(indexOf('H'));
     capitalHeight_ = toFontSizes(face_->glyph->metrics.horiBearingY);
     return true;
 }
@@ -158,34 +167,73 @@ float Font::toFontSizes(long fontUnits) const {
     return static_cast<float>(fontUnits) / face_->units_per_EM;
 }
 
-Font::Glyph Font::measure(char32_t code) {
-    unsigned index = FT_Get_Char_Index(face_, code);
-    if (index == 0) {
-        index = FT_Get_Char_Index(face_, standInFor(code));
+void Font::setFallback(Font* fallback) {
+    fallback_ = fallback;
+    glyphs_.clear();
+}
+
+unsigned Font::glyphCount() const {
+    return static_cast<unsigned>(face_->num_glyphs);
+}
+
+unsigned Font::indexOf(char32_t code) const {
+    for (const char32_t form : {code, withoutAccents(code)}) {
+        if (const unsigned own = FT_Get_Char_Index(face_, form)) {
+            return own;
+        }
     }
-    const bool loaded = FT_Load_Glyph(face_, index, FT_LOAD_NO_SCALE) == 0;
-    const float advance = loaded ? toFontSizes(face_->glyph->metrics.horiAdvance) : 0;
-    return {index, code == ' ' ? std::max(advance, NarrowestSpace) : advance};
+    const unsigned borrowed =
+        fallback_ && !isAmong(RightToLeft, code) ? fallback_->indexOf(code) : 0;
+    return borrowed != 0 ? glyphCount() + borrowed : 0;
+}
+
+float Font::advanceOf(unsigned glyphIndex) {
+    if (glyphIndex >= glyphCount()) {
+        return fallback_->advanceOf(glyphIndex - glyphCount());
+    }
+    const bool loaded = FT_Load_Glyph(face_, glyphIndex, FT_LOAD_NO_SCALE) == 0;
+    return loaded ? toFontSizes(face_->glyph->metrics.horiAdvance) : 0;
 }
 
 std::optional<Font::Glyph> Font::glyphFor(char32_t code) {
-    if (std::ranges::any_of(Invisible, [code](CodeRange range) { return range.holds(code); })) {
+    if (isAmong(Invisible, code)) {
         return std::nullopt;
     }
     const auto [entry, isNew] = glyphs_.try_emplace(code);
     if (isNew) {
-        entry->second = measure(code);
+        const unsigned found = indexOf(code);
+        const unsigned index = found != 0 ? found : indexOf('?');
+        entry->second = {index, std::max(advanceOf(index), code == ' ' ? NarrowestSpace : 0)};
     }
     return entry->second;
 }
 
+std::string Font::writablePartOf(std::string_view text) const {
+    std::string part;
+    while (!text.empty()) {
+        const std::string_view letter = firstSequenceOf(text);
+        if (const char32_t code = decodeUtf8(letter).front();
+            !isAmong(Invisible, code) && indexOf(code) != 0) {
+            part += letter;
+        }
+        text.remove_prefix(letter.size());
+    }
+    return part;
+}
+
 float Font::kerning(Glyph left, Glyph right) const {
+    if (std::max(left.index, right.index) >= glyphCount()) {
+        return 0;
+    }
     FT_Vector kerning{};
     FT_Get_Kerning(face_, left.index, right.index, FT_KERNING_UNSCALED, &kerning);
     return toFontSizes(kerning.x);
 }
 
 Font::Picture Font::paint(unsigned glyphIndex, const Pen& pen) {
+    if (glyphIndex >= glyphCount()) {
+        return fallback_->paint(glyphIndex - glyphCount(), pen);
+    }
     constexpr unsigned PixelPerPointResolution = 72;
     FT_Glyph glyph = nullptr;
     if (FT_Set_Char_Size(face_, 0, toFixed(pen.fontSize), 0, PixelPerPointResolution) != 0 ||

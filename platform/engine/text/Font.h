@@ -44,9 +44,14 @@ public:
     static Font* named(std::string_view fileName);
     ~Font();
 
-    /// A letter that the font lacks is shown without its accents or else as a question mark. There
-    /// is no glyph for control codes and for marks that take no room.
+    /// The font to borrow from for alphabets that this one lacks; null for none.
+    void setFallback(Font* fallback);
+
+    /// A letter that the font lacks is shown without its accents, or borrowed, or else is a
+    /// question mark. There is no glyph for control codes and for marks that take no room.
     std::optional<Glyph> glyphFor(char32_t code);
+    /// The UTF-8 text without the letters that would turn into question marks.
+    std::string writablePartOf(std::string_view text) const;
     /// What to add to the left glyph's advance.
     float kerning(Glyph left, Glyph right) const;
     float capitalHeight() const { return capitalHeight_; }
@@ -58,13 +63,17 @@ private:
     explicit Font(std::string bytes) : bytes_(std::move(bytes)) {}
 
     bool open();
-    /// Loads the glyph's measures into the face.
-    Glyph measure(char32_t code);
+    /// 0 when there is none. Borrowed glyphs are numbered on from the font's own.
+    unsigned indexOf(char32_t code) const;
+    unsigned glyphCount() const;
+    /// Loads the glyph's measures into its face.
+    float advanceOf(unsigned glyphIndex);
     float toFontSizes(long fontUnits) const;
 
     /// The face reads from these for as long as it lives.
     std::string bytes_;
     FT_FaceRec_* face_ = nullptr;
+    Font* fallback_ = nullptr;
     float capitalHeight_ = 0;
     std::unordered_map<char32_t, Glyph> glyphs_;
 };

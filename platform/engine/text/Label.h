@@ -31,6 +31,8 @@ public:
 
     /// Names a font file. One that cannot be loaded gives a log line and changes nothing.
     void setFontName(std::string_view fontName);
+    /// Null until one has been named.
+    const Font* font() const { return font_; }
 
     /// `TextFormat` explains these.
     const TextFormat& format() const { return format_; }

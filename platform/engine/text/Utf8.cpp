@@ -35,4 +35,12 @@ std::u32string decodeUtf8(std::string_view text) {
     return codes;
 }
 
+std::string_view firstSequenceOf(std::string_view text) {
+    std::size_t length = 1;
+    while (length < text.size() && leadingOnes(text[length]) == 1) {
+        ++length;
+    }
+    return text.substr(0, length);
+}
+
 } // namespace engine

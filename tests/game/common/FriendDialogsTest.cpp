@@ -1,3 +1,4 @@
+#include "common/CheckAllButton.h"
 #include "common/LifeDialog.h"
 #include "common/friends/DynamicAvatar.h"
 #include "common/friends/FriendInfoNode.h"
@@ -5,7 +6,9 @@
 #include "common/level-dialogs/LevelIntro.h"
 #include "common/social-dialogs/FacebookInviteDialog.h"
 #include "common/social-dialogs/MessageDialog.h"
+#include "components/GameEvents.h"
 #include "engine/text/Label.h"
+#include "services/FacebookEvents.h"
 #include "support/game/MapTest.h"
 #include "support/game/Services.h"
 
@@ -23,6 +26,7 @@ protected:
     }
 
     support::Services& services() { return *services_; }
+    void goOffline() { services_.reset(); }
 
     /// Counts from the top.
     FriendInfoNode* row(int position) { return find<FriendScrollView>()->getInfoNode(position); }
@@ -99,6 +103,20 @@ TEST_F(FriendDialogsTest, TheRankingFillsAfterALogInFromItsOwnButton) {
     EXPECT_TRUE(button("button-wide-green")) << "the other account is still offered";
 }
 
+TEST_F(FriendDialogsTest, CheckAllWorksAgainOnceTheRankingHasRowsToCheck) {
+    completeLevels(3);
+    services().logInToFacebook();
+    open(LevelIntro::openNode(3));
+    pressText("All");
+    EXPECT_FALSE(find<CheckAllButton>()->isChecked()) << "there is only the player's own row";
+
+    services().addFriends(1).logInToFacebook();
+    event::ForceUpdateFriendRankingList.dispatch();
+    EXPECT_TRUE(row(0)->isChecked());
+    pressText("All");
+    EXPECT_FALSE(row(0)->isChecked());
+}
+
 TEST_F(FriendDialogsTest, OnlyCheckedFriendsAreInvited) {
     services().addInvitableFriends(3).logInToFacebook();
     openMap(1);
@@ -126,6 +144,38 @@ TEST_F(FriendDialogsTest, OneAcceptEmptiesTheInbox) {
     advance(Slide);
     EXPECT_EQ(Item::Life.get(), 20);
     EXPECT_THAT(visibleTexts(), Contains(HasSubstr("No messages")));
+}
+
+TEST_F(FriendDialogsTest, OnlyTheRequestsWhoseAnswersWentOutLeaveTheInbox) {
+    services().addFriends(3).addRequest("friend1", "ask-life").addRequest("friend2", "ask-life");
+    services().addRequest("friend3", "ask-life").logInToFacebook();
+    open(MessageDialog::openNode());
+
+    // Offline the real outcomes never come, so the test can make up its own.
+    goOffline();
+    pressText("Accept");
+    support::awaitServices();
+    facebook::event::GameRequestDialogDidCompleteSendLife.dispatch();
+    facebook::event::GameRequestDialogDidCancel.dispatch();
+    facebook::event::GameRequestDialogDidCompleteSendLife.dispatch();
+    for (const std::string id : {"friend1", "friend2", "friend3"}) {
+        EXPECT_EQ(preferences::key::AskForLifeCount.get(id) > 0, id == "friend2") << id;
+    }
+}
+
+TEST_F(FriendDialogsTest, NamesKeepWhatCanBeWrittenAndAreNeverBlank) {
+    const std::pair<const char*, const char*> names[] = {
+        {"Анна Νίκου", "Анна Νίκου"}, {"山田 Taro", "Taro"}, {"山田 太郎", "Friend"},
+        {"محمد", "Friend"},           {"", "Friend"},
+    };
+    for (int number = 0; const auto& [name, shown] : names) {
+        services().addFriend({std::to_string(++number), name, {1}});
+    }
+    services().logInToFacebook();
+    open(LifeDialog::openNode(LifeDialogType::AskLife));
+    for (int position = 0; const auto& [name, shown] : names) {
+        EXPECT_EQ(textsOf(row(position++)).at(1), shown);
+    }
 }
 
 TEST_F(FriendDialogsTest, FiveHundredFriendsScrollWithoutDrawingOrCheckingThemAll) {

@@ -50,6 +50,7 @@ TEST_F(ShopAndLivesTest, APackIsBoughtOnlyWithEnoughGems) {
 
     pressText("200");
     EXPECT_EQ(Item::Hammer.get(), 10);
+    EXPECT_TRUE(shows("Take animals to a selected area")) << "buying does not choose the card";
     advance(Slide);
     pressText("200");
     advance(Slide);
@@ -127,6 +128,34 @@ TEST_F(ShopAndLivesTest, OptionsSwitchTheSoundAndTheAccounts) {
         EXPECT_EQ(facebook::isLoggedIn(), connected);
         EXPECT_EQ(googlePlus::isSignedIn(), connected);
         EXPECT_FALSE(shows(connected ? "CONNECT" : "DISCONNECT"));
+    }
+}
+
+TEST_F(ShopAndLivesTest, HastyPressesWhileTheOptionsSlideInLeaveNoBusyOverlayBehind) {
+    for (const char* second : {"Facebook", "Google"}) {
+        OptionDialog* options = OptionDialog::openNode();
+        options->show();
+        advance(0.4F);
+        pressText("Facebook");
+        pressText(second);
+        support::awaitServices();
+        advance(Ceremony);
+        pressBack();
+        advance(Ceremony);
+        ASSERT_EQ(findAll<qo::Dialog>(), std::vector<qo::Dialog*>{options}) << second;
+        pressBack();
+        advance(Slide);
+    }
+}
+
+TEST_F(ShopAndLivesTest, ATouchOnAPanelGivesItTheFocus) {
+    using enum LifeExtensionDialog::Focus;
+    const auto* dialog = open(LifeExtensionDialog::openNode());
+    for (const auto& [heading, panel] : {std::pair{"Watch a video", Video},
+                                         {"Refill all lives", Refill},
+                                         {"Ask your friends", Request}}) {
+        pressText(heading);
+        EXPECT_EQ(dialog->focus(), panel) << heading;
     }
 }
 

@@ -23,6 +23,7 @@ constexpr CopyFolder CopyFolders[] = {
 };
 
 constexpr const char* FontProduct = "Resources-main/Marker Felt.ttf";
+constexpr const char* FallbackFontProduct = "Resources-main/Fallback.ttf";
 
 void checkSyntax(const Path& source, const std::string& text) {
     if (source.extension() == ".json") {
@@ -44,7 +45,8 @@ Job copyJob(const Path& source, const Path& product) {
 } // namespace
 
 std::vector<Job> copyJobs(const Sources& sources) {
-    std::vector<Job> jobs = {copyJob(HOLLO_FONT, FontProduct)};
+    std::vector<Job> jobs = {copyJob(HOLLO_FONT, FontProduct),
+                             copyJob(HOLLO_FALLBACK_FONT, FallbackFontProduct)};
     for (const CopyFolder& folder : CopyFolders) {
         const Path root = sources.root / folder.sources;
         for (const Path& source : findFiles(root, folder.suffix)) {

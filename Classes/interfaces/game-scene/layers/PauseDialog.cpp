@@ -103,7 +103,7 @@ void PauseDialog::onBackButtonPressed() {
 }
 
 void PauseDialog::pressedOption() {
-    if (!isAnswered()) {
+    if (!isBusy()) {
         click(Screen, "Option button");
         InterfaceFactory::showDialog<OptionDialog>();
     }
@@ -118,7 +118,7 @@ void PauseDialog::playOn(std::string_view label) {
 }
 
 void PauseDialog::giveUp(std::string_view label, CallbackType choice) {
-    if (isAnswered()) {
+    if (isBusy()) {
         return;
     }
     click(Screen, label);

@@ -33,7 +33,7 @@ void PowerUpDialog::offer(PowerUpButton* button, const std::string& itemId) {
 }
 
 void PowerUpDialog::onPowerUpPressed(const PowerUpButton& button) {
-    if (isAnswered()) {
+    if (isBusy()) {
         return;
     }
     if (button.getItemBalance() == 0) {

@@ -88,7 +88,7 @@ void RequireDialog::onNodeLoaded() {
 }
 
 void RequireDialog::pressedAskHelp() {
-    if (isAnswered()) {
+    if (isBusy()) {
         return;
     }
     click();
@@ -104,7 +104,7 @@ void RequireDialog::pressedAskHelp() {
 }
 
 void RequireDialog::pressedUnlock() {
-    if (isAnswered()) {
+    if (isBusy()) {
         return;
     }
     click();

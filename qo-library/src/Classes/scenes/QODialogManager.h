@@ -34,6 +34,7 @@ public:
     void addToQueueWhenOnTop(Dialog* dialog, Action action);
     /// Hides the dialog that is on top when the request's turn comes, ahead of all later actions.
     void hideDialog();
+    bool hasWaitingActions() const { return !queue_.empty(); }
 
     void lock(Dialog* dialog);
     void unlock(Dialog* dialog);
