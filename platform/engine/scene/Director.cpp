@@ -69,12 +69,14 @@ void Director::setSuspended(bool suspended) {
 }
 
 void Director::shutDown() {
+    ending_ = true;
     takeOffStage(running_);
     running_ = nullptr;
     next_ = nullptr;
     actions_->stopEverything();
     events_->forgetTouches();
     Ref::drainPool();
+    ending_ = false;
 }
 
 void Director::changeScene() {

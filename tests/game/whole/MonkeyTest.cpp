@@ -85,6 +85,7 @@ protected:
             step(between(1, 15), LongFrame);
         }
         step(between(0, 3), LongFrame);
+        relaunchIfEnded();
     }
 
     /// Does what a player would do to get home.
@@ -95,6 +96,7 @@ protected:
                 support::awaitServices();
             }
             step(12, LongFrame);
+            relaunchIfEnded();
             const bool dialogIsUp = qo::DialogManager::getInstance()->getRunningNode() != &scene();
             if (find<HomeScene>() && !dialogIsUp && !shows("Later")) {
                 return true;
@@ -105,6 +107,13 @@ protected:
     }
 
 private:
+    void relaunchIfEnded() {
+        if (engine::Director& director = engine::Director::instance(); director.isEnding()) {
+            director.shutDown();
+            launch();
+        }
+    }
+
     void stepTowardsHome(bool dialogIsUp) {
         const auto* level = find<GameScene>();
         if (shows("Current Data") && between(0, 1) == 0) {
@@ -113,6 +122,8 @@ private:
             tap(*level->getTutorialHandPoint());
         } else if (level && shows("YES") && between(0, 3) > 0) {
             tapText("YES");
+        } else if (shows("NO") && between(0, 1) == 0) {
+            tapText("NO");
         } else if (level && button("button-map") && between(0, 3) > 0) {
             tap(button("button-map"));
         } else if (find<DebugScene>()) {
@@ -187,7 +198,6 @@ TEST_P(MonkeyTest, BreaksNothing) {
              {Item::Gem.get(), Item::Life.get(), Item::Bird.get(), Item::Hammer.get()}) {
             ASSERT_GE(balance, 0) << "in round " << round;
         }
-        // A cloud that is down says so in a warning; errors fail the test.
         ASSERT_THAT(support::capturedLog().errors(), testing::IsEmpty()) << "in round " << round;
 
         for (const std::string& hit : support::takeAnalytics()) {
