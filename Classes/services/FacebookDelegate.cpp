@@ -3,7 +3,6 @@
 #include "common/Click.h"
 #include "services/Facebook.h"
 #include "services/GoogleAnalyticsWrapper.h"
-#include "services/ServiceDialogs.h"
 
 constexpr const char* Category = "Facebook";
 
@@ -11,10 +10,10 @@ void FacebookDelegate::pressedFacebook() {
     addFacebookListeners();
     if (facebook::isLoggedIn()) {
         click(Category, "Logout button");
-        serviceDialogs::showBusyOverlay(facebook::logOut);
+        facebookDialogs_.showBusyOverlay(facebook::logOut);
     } else {
         click(Category, "Login button");
-        serviceDialogs::showBusyOverlay();
+        facebookDialogs_.showBusyOverlay();
         facebook::logIn();
     }
 }
@@ -51,5 +50,5 @@ void FacebookDelegate::finishFacebookRequest(const char* action, const char* lab
                                              const char* message) {
     kq::GoogleAnalyticsWrapper::getInstance()->trackEvent(Category, action, label);
     removeFacebookListeners();
-    serviceDialogs::showOutcome(message);
+    facebookDialogs_.showOutcome(message);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/input/Subscription.h"
+#include "services/ServiceDialogs.h"
 
 #include <vector>
 
@@ -29,4 +30,5 @@ private:
     void finishFacebookRequest(const char* action, const char* label, const char* message);
 
     std::vector<engine::Subscription> facebookListeners_;
+    ServiceDialogs facebookDialogs_;
 };

@@ -3,7 +3,6 @@
 #include "common/Click.h"
 #include "services/GoogleAnalyticsWrapper.h"
 #include "services/GooglePlus.h"
-#include "services/ServiceDialogs.h"
 
 constexpr const char* Category = "Google+";
 
@@ -11,10 +10,10 @@ void GooglePlusDelegate::pressedGooglePlus() {
     addGooglePlusListeners();
     if (googlePlus::isSignedIn()) {
         click(Category, "Logout button");
-        serviceDialogs::showBusyOverlay(googlePlus::signOut);
+        googlePlusDialogs_.showBusyOverlay(googlePlus::signOut);
     } else {
         click(Category, "Login button");
-        serviceDialogs::showBusyOverlay();
+        googlePlusDialogs_.showBusyOverlay();
         googlePlus::signIn();
     }
 }
@@ -45,5 +44,5 @@ void GooglePlusDelegate::finishGooglePlusRequest(const char* action, const char*
                                                  const char* message) {
     kq::GoogleAnalyticsWrapper::getInstance()->trackEvent(Category, action, label);
     removeGooglePlusListeners();
-    serviceDialogs::showOutcome(message);
+    googlePlusDialogs_.showOutcome(message);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/input/Subscription.h"
+#include "services/ServiceDialogs.h"
 
 #include <vector>
 
@@ -28,4 +29,5 @@ private:
     void finishGooglePlusRequest(const char* action, const char* label, const char* message);
 
     std::vector<engine::Subscription> googlePlusListeners_;
+    ServiceDialogs googlePlusDialogs_;
 };

@@ -1,23 +1,19 @@
 #include "services/ServiceDialogs.h"
 
 #include "common/InfoDialog.h"
-#include "common/WaitingScene.h"
-#include "scenes/QODialogManager.h"
 
-namespace serviceDialogs {
-
-void showBusyOverlay(std::function<void()> onShown) {
-    WaitingScene* overlay = WaitingScene::openNode();
+void ServiceDialogs::showBusyOverlay(std::function<void()> onShown) {
+    overlay_ = WaitingScene::openNode();
     if (onShown) {
-        overlay->addOnShowEndedCallback(
+        overlay_->addOnShowEndedCallback(
             [onShown = std::move(onShown)](engine::Node*, qo::Dialog*) { onShown(); });
     }
-    overlay->show();
+    overlay_->show();
 }
 
-void showOutcome(const std::string& text) {
-    qo::DialogManager::getInstance()->hideDialog();
+void ServiceDialogs::showOutcome(const std::string& text) const {
+    if (overlay_) {
+        overlay_->hide();
+    }
     InfoDialog::openNode()->addCloseButton()->setContent(text)->show();
 }
-
-} // namespace serviceDialogs

@@ -1,15 +1,19 @@
 #pragma once
 
+#include "common/WaitingScene.h"
+
 #include <functional>
 #include <string>
 
 /// The two dialogs between which a request to an outside service runs.
-namespace serviceDialogs {
+class ServiceDialogs {
+public:
+    /// `onShown` runs once the overlay is fully on screen.
+    void showBusyOverlay(std::function<void()> onShown = {});
 
-/// `onShown` runs once the overlay is fully on screen.
-void showBusyOverlay(std::function<void()> onShown = {});
+    /// Tells the player the outcome and closes the overlay, whatever has come to lie on it.
+    void showOutcome(const std::string& text) const;
 
-/// Closes the busy overlay and tells the player the outcome.
-void showOutcome(const std::string& text);
-
-} // namespace serviceDialogs
+private:
+    engine::WeakPtr<WaitingScene> overlay_;
+};

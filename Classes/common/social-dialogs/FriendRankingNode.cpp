@@ -6,6 +6,7 @@
 #include "common/social-dialogs/ChooseAccountQuestion.h"
 #include "common/social-dialogs/LevelRanking.h"
 #include "components/GameEvents.h"
+#include "scenes/QODialogManager.h"
 #include "scenes/QONodeUtils.h"
 #include "services/AchievementManager.h"
 #include "services/Facebook.h"
@@ -19,6 +20,15 @@ constexpr engine::Size FullList{170, 155};
 /// Leaves room for a login button.
 constexpr engine::Size ShortList{170, 115};
 constexpr engine::Vec2 LoginButtonPlace{0.5F, 0.3F};
+
+void onLoginPress(ZoomInButton* button, std::function<void()> logIn) {
+    button->setClickCallback([logIn = std::move(logIn)] {
+        // Once the ranking's dialog is leaving, nobody would be left to close the busy overlay.
+        if (!qo::DialogManager::getInstance()->isLocked()) {
+            logIn();
+        }
+    });
+}
 
 } // namespace
 
@@ -46,8 +56,8 @@ bool FriendRankingNode::bindMembers(layout::MemberBinder members) {
 void FriendRankingNode::onNodeLoaded() {
     list_.actionButton()->useRectFrames();
     list_.actionButton()->setClickCallback([this] { pressedSendLife(); });
-    facebookButton_->setClickCallback([this] { pressedFacebook(); });
-    googlePlusButton_->setClickCallback([this] { pressedGooglePlus(); });
+    onLoginPress(facebookButton_, [this] { pressedFacebook(); });
+    onLoginPress(googlePlusButton_, [this] { pressedGooglePlus(); });
 }
 
 void FriendRankingNode::onEnter() {

@@ -3,7 +3,6 @@
 #include "common/Click.h"
 #include "common/ResetDialog.h"
 #include "engine/core/Log.h"
-#include "services/ServiceDialogs.h"
 #include "services/parse/Parse.h"
 #include "utils/ThreadUtils.h"
 
@@ -12,14 +11,14 @@ constexpr const char* Category = "Parse";
 void ParseDelegate::pressedSave() {
     click(Category, "Save button");
     addParseListeners();
-    serviceDialogs::showBusyOverlay();
+    parseDialogs_.showBusyOverlay();
     parse::submitGameData();
 }
 
 void ParseDelegate::pressedLoad() {
     click(Category, "Load button");
     addParseListeners();
-    serviceDialogs::showBusyOverlay();
+    parseDialogs_.showBusyOverlay();
     parse::retrieveGameData();
 }
 
@@ -41,12 +40,12 @@ void ParseDelegate::addParseListeners() {
 
 void ParseDelegate::onSubmitGameDataFinished(bool success) {
     finishParseRequest();
-    serviceDialogs::showOutcome(success ? "Saved game" : "Failed to save game");
+    parseDialogs_.showOutcome(success ? "Saved game" : "Failed to save game");
 }
 
 void ParseDelegate::onRetrieveGameDataFinished(bool success) {
     finishParseRequest();
-    serviceDialogs::showOutcome(success ? "Loaded game" : "Failed to load game");
+    parseDialogs_.showOutcome(success ? "Loaded game" : "Failed to load game");
 }
 
 void ParseDelegate::onResetGameDataFinished(bool /*success*/) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/input/Subscription.h"
+#include "services/ServiceDialogs.h"
 
 #include <vector>
 
@@ -31,4 +32,5 @@ private:
     void finishParseRequest();
 
     std::vector<engine::Subscription> parseListeners_;
+    ServiceDialogs parseDialogs_;
 };

@@ -39,6 +39,10 @@ Size Director::windowSize() const {
     return view_ ? view_->windowSize() : Size{};
 }
 
+bool Director::isChangingScene() const {
+    return next_ || dynamic_cast<const TransitionScene*>(running_.get());
+}
+
 void Director::replaceScene(Scene* scene) {
     if (ENGINE_ASSERT(scene)) {
         next_ = scene == running_ ? nullptr : scene;

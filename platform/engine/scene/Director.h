@@ -43,6 +43,8 @@ public:
     Scene* runningScene() const { return running_.get(); }
     /// The scene that `replaceScene` has named and that is not on stage yet.
     Scene* nextScene() const { return next_.get(); }
+    /// Whether a scene waits to come on stage or a transition is running.
+    bool isChangingScene() const;
     /// Puts the scene on stage in the next frame, the first scene included. The last call wins.
     void replaceScene(Scene* scene);
 

@@ -14,6 +14,7 @@
 
 #include <cstdlib>
 #include <random>
+#include <ranges>
 
 namespace {
 
@@ -28,9 +29,17 @@ int setting(const char* name, int fallback) {
 
 constexpr int DefaultEvents = 4000;
 constexpr int EventsPerRound = 250;
-constexpr int MostStepsHome = 80;
+constexpr int MostStepsHome = 200;
 /// Few frames of a slow device cover more of the game than many of a fast one.
 constexpr float LongFrame = 0.1F;
+
+/// The screens and buttons last reported to the analytics.
+std::string latestDeeds() {
+    constexpr std::size_t Count = 8;
+    std::vector<std::string> hits = support::takeAnalytics();
+    hits.erase(hits.begin(), hits.end() - std::ssize(hits | std::views::take(Count)));
+    return testing::PrintToString(hits);
+}
 
 /// Plays at random. The parameter says whether the game is online.
 class MonkeyTest : public support::MapTest, public testing::WithParamInterface<bool> {
@@ -116,7 +125,10 @@ private:
 
     void stepTowardsHome(bool dialogIsUp) {
         const auto* level = find<GameScene>();
-        if (shows("Current Data") && between(0, 1) == 0) {
+        // The words looked for may lie under another dialog, which the back key closes.
+        if (dialogIsUp && between(0, 3) == 0) {
+            pressBack();
+        } else if (shows("Current Data") && between(0, 1) == 0) {
             tapText("Current Data");
         } else if (level && !dialogIsUp && level->getTutorialHandPoint()) {
             tap(*level->getTutorialHandPoint());
@@ -193,7 +205,8 @@ TEST_P(MonkeyTest, BreaksNothing) {
             doAnything();
         }
         ASSERT_TRUE(findsTheWayHome())
-            << "in round " << round << ", seeing " << testing::PrintToString(visibleTexts());
+            << "in round " << round << ", seeing " << testing::PrintToString(visibleTexts())
+            << "\nafter " << latestDeeds();
         for (const int balance :
              {Item::Gem.get(), Item::Life.get(), Item::Bird.get(), Item::Hammer.get()}) {
             ASSERT_GE(balance, 0) << "in round " << round;

@@ -212,7 +212,10 @@ void GameScene::didEndContact(const LHContactInfo& contact) {
 
 void GameScene::onTouchesBegan(const Touches& touches, engine::Event* event) {
     if (touchRules_.onTouchesBegan(touches)) {
-        qo::Gesture::onTouchesBegan(touches, event);
+        // A script's hand points at a place in the window, so the camera has to keep still.
+        if (!state_.has(GameState::TutorialCustom::Enabled)) {
+            qo::Gesture::onTouchesBegan(touches, event);
+        }
         LHScene::onTouchesBegan(touches, event);
     }
 }

@@ -35,6 +35,8 @@ public:
     /// Hides the dialog that is on top when the request's turn comes, ahead of all later actions.
     void hideDialog();
     bool hasWaitingActions() const { return !queue_.empty(); }
+    /// Whether a dialog is on its way in or out.
+    bool isLocked() const { return lockingDialog_ != nullptr; }
 
     void lock(Dialog* dialog);
     void unlock(Dialog* dialog);

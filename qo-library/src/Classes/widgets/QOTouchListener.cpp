@@ -1,6 +1,7 @@
 #include "widgets/QOTouchListener.h"
 
 #include "engine/actions/Actions.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
 #include "scenes/QONodeUtils.h"
 #include "widgets/QOTouchManager.h"
@@ -154,8 +155,11 @@ void TouchListener::zoomOutThenClick(Touch* touch) {
     const auto* zoomIn = dynamic_cast<engine::FiniteAction*>(node_->actionWithTag(ZoomInTag));
     const float wait = zoomIn ? std::max(zoomDuration_ - zoomIn->elapsed(), 0.0F) : 0;
     const auto deliver = [this, touch = engine::RefPtr(touch)] {
-        Event event;
-        deliverClick(touch, &event);
+        // Another button may have sent the player elsewhere while this one was zooming.
+        if (!engine::Director::instance().isChangingScene()) {
+            Event event;
+            deliverClick(touch, &event);
+        }
     };
     node_->runAction(
         actions::sequence({actions::delay(wait), actions::scaleTo(zoomDuration_, baseScale_),
