@@ -2,7 +2,7 @@
 
 #include "common/LayoutFile.h"
 #include "common/Skeletons.h"
-#include "common/life-button/LifeManager.h"
+#include "common/life-button/GiveLives.h"
 #include "components/GameEvents.h"
 #include "components/store/StoreItems.h"
 #include "engine/text/Label.h"
@@ -27,14 +27,6 @@ constexpr float AsLaidOut = 0;
 void giveGems(int count) {
     Item::Gem += count;
     event::IncreasingGem.dispatch();
-}
-
-void giveLives(int count) {
-    const LifeManager* lives = LifeManager::getInstance();
-    if (count > 0 && !lives->hasFullLives()) {
-        event::IncreasingHeart.dispatch();
-    }
-    lives->increaseLives(count);
 }
 
 void giveBirds(int count) {

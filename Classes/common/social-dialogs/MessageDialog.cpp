@@ -3,7 +3,7 @@
 #include "common/Click.h"
 #include "common/LayoutFile.h"
 #include "common/ZoomInButton.h"
-#include "common/life-button/LifeManager.h"
+#include "common/life-button/GiveLives.h"
 #include "common/social-dialogs/Inbox.h"
 #include "components/GameEvents.h"
 #include "services/Facebook.h"
@@ -13,14 +13,6 @@
 namespace {
 
 constexpr const char* Screen = "Message dialog";
-
-void creditLives(int count) {
-    const LifeManager* lives = LifeManager::getInstance();
-    if (!lives->hasFullLives()) {
-        event::IncreasingHeart.dispatch();
-    }
-    lives->increaseLives(count);
-}
 
 } // namespace
 
@@ -83,7 +75,7 @@ void MessageDialog::pressedAccept() {
     bool credited = false;
     for (const MessageInfo& message : list_.checkedAmong(messages_)) {
         if (message.lives > 0) {
-            creditLives(message.lives);
+            giveLives(message.lives);
             inbox::clear(message);
             credited = true;
         } else {

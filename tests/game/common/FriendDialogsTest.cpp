@@ -8,6 +8,7 @@
 #include "common/social-dialogs/MessageDialog.h"
 #include "components/GameEvents.h"
 #include "engine/text/Label.h"
+#include "services/AchievementManager.h"
 #include "services/FacebookEvents.h"
 #include "support/game/MapTest.h"
 #include "support/game/Services.h"
@@ -88,6 +89,8 @@ TEST_F(FriendDialogsTest, TheRankingSortsScoresAndSendsLives) {
     tap(row(1));
     pressText("Send life");
     EXPECT_THAT(recipients(), ElementsAre("friend2,low"));
+    EXPECT_EQ(AchievementManager::getInstance()->getCounter(achievement::life_saver), 4)
+        << "every row counts";
 }
 
 TEST_F(FriendDialogsTest, TheRankingFillsAfterALogInFromItsOwnButton) {
@@ -128,6 +131,8 @@ TEST_F(FriendDialogsTest, OnlyCheckedFriendsAreInvited) {
     pressText("All");
     pressText("Invite");
     EXPECT_THAT(recipients(), ElementsAre("guest2", "guest1,guest2,guest3"));
+    EXPECT_EQ(AchievementManager::getInstance()->getCounter(achievement::this_is_really_awesome), 6)
+        << "every row counts, each time";
 }
 
 TEST_F(FriendDialogsTest, OneAcceptEmptiesTheInbox) {

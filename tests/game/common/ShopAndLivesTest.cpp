@@ -7,6 +7,7 @@
 #include "components/GPreferences.h"
 #include "components/store/StoreManager.h"
 #include "engine/text/Label.h"
+#include "services/Achievements.h"
 #include "services/Facebook.h"
 #include "services/GooglePlus.h"
 #include "support/game/MapTest.h"
@@ -129,6 +130,8 @@ TEST_F(ShopAndLivesTest, OptionsSwitchTheSoundAndTheAccounts) {
         EXPECT_EQ(googlePlus::isSignedIn(), connected);
         EXPECT_FALSE(shows(connected ? "CONNECT" : "DISCONNECT"));
     }
+    const std::string& bothAccounts = achievement::social_network;
+    EXPECT_THAT(services.achievements(), testing::Contains(bothAccounts));
 }
 
 TEST_F(ShopAndLivesTest, HastyPressesWhileTheOptionsSlideInLeaveNoBusyOverlayBehind) {
@@ -178,7 +181,7 @@ TEST_F(ShopAndLivesTest, AResetNeedsYesToBeHeld) {
     EXPECT_THAT(choices_, testing::ElementsAre(CallbackType::PauseWorldMap));
 }
 
-TEST_F(ShopAndLivesTest, AResetThatTheCloudRefusesKeepsTheGame) {
+TEST_F(ShopAndLivesTest, AResetWithAnAccountDependsOnTheCloud) {
     completeLevels(9);
     support::Services services(*this);
     services.logInToFacebook();
@@ -191,6 +194,19 @@ TEST_F(ShopAndLivesTest, AResetThatTheCloudRefusesKeepsTheGame) {
     advance(Ceremony);
     EXPECT_TRUE(shows("Failed to reset game"));
     EXPECT_EQ(preferences::getLastLevel(), 9);
+
+    pressBack();
+    advance(Slide);
+    services.set("cloud", "up");
+    pressText("RESET GAME");
+    advance(Slide);
+    const engine::WeakPtr question(find<ResetDialog>());
+    holdYes(3.1F);
+    services.settle();
+    advance(Ceremony);
+    EXPECT_TRUE(shows("Resetted game"));
+    EXPECT_EQ(preferences::getLastLevel(), 0);
+    EXPECT_FALSE(question) << "it keeps itself alive only until the answer";
 }
 
 } // namespace

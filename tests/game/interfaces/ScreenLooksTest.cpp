@@ -90,6 +90,10 @@ TEST_P(ScreenLooks, DialogsOfTheMap) {
     shoot("gate", RequireDialog::openNode("Unlock spring gate", Episode::at(0), 200, 3, 1, 90, 72));
 
     support::Services services(*this);
+    services.logInToFacebook();
+    shoot("invite-empty", FacebookInviteDialog::openNode());
+    shoot("ranking-empty", LevelIntro::openNode(9));
+
     services.addFriends(4).addInvitableFriends(8);
     services.addFriend({"long", "Maximiliana Featherstonehaugh-Cholmondeley", {1, 2, 30000}});
     services.addFriend({"far", "山田 太郎", {1, 2, 500}}).addFriend({"nameless", "", {1, 2, 400}});
