@@ -1,3 +1,4 @@
+#include "common/InfoDialog.h"
 #include "common/LifeExtensionDialog.h"
 #include "common/NoAdsDialog.h"
 #include "common/OptionDialog.h"
@@ -149,6 +150,19 @@ TEST_F(ShopAndLivesTest, HastyPressesWhileTheOptionsSlideInLeaveNoBusyOverlayBeh
         pressBack();
         advance(Slide);
     }
+}
+
+TEST_F(ShopAndLivesTest, TheBusyOverlayClosesEvenUnderAnotherMessage) {
+    ServiceDialogs dialogs;
+    dialogs.showBusyOverlay();
+    InfoDialog::openNode()->addCloseButton()->setContent("In between")->show();
+    dialogs.showOutcome("Done");
+    for (int message = 0; message < 2; ++message) {
+        advance(Ceremony);
+        pressBack();
+    }
+    advance(Ceremony);
+    EXPECT_THAT(findAll<qo::Dialog>(), testing::IsEmpty());
 }
 
 TEST_F(ShopAndLivesTest, ATouchOnAPanelGivesItTheFocus) {

@@ -115,6 +115,15 @@ TEST_F(Buttons, ZoomPutsTheClickOffWithoutHoldingTheLock) {
     EXPECT_EQ(clicks, "21");
 }
 
+TEST_F(Buttons, AClickPutOffIsDroppedOnceTheSceneIsChanging) {
+    first->setZoom(true);
+    tap(OnFirst);
+    engine::Director::instance().replaceScene(engine::Scene::create());
+    step(1, 0.2F);
+    step(1, 0.2F);
+    EXPECT_EQ(clicks, "");
+}
+
 TEST_F(Buttons, ZoomBackWhenTheFingerLeavesOrIsCancelled) {
     first->setZoom(true);
     first->setBaseScale(-0.8F, 0.8F);
