@@ -54,6 +54,12 @@ struct Game {
         waitFor<WorldScene>();
     }
 
+    /// An offscreen window has no swap that makes the driver draw, and so let go of the textures.
+    void finishFrame() {
+        stage.drawFrame();
+        glFinish();
+    }
+
     double frameMilliseconds() {
         stage.drawAllFrames();
         const double time = medianOf(Frames, [this] {
@@ -155,8 +161,7 @@ Figures launchAndVisit() {
     std::optional<Game> game;
     const double launch = millisecondsOf([&] {
         game.emplace(Stage::Graphics::Offscreen);
-        game->stage.drawFrame();
-        glFinish();
+        game->finishFrame();
     });
     game->stage.drawAllFrames();
     game->waitFor<HomeScene>();
@@ -173,11 +178,11 @@ Figures growth(int level) {
         for (int restart = 0; restart < restarts; ++restart) {
             GameScene::openScene(level, 0, GameState(GameState::Tutorial::Disabled));
             game.stage.advance(2);
-            game.stage.drawFrame();
+            game.finishFrame();
         }
         for (int visit = 0; visit < visits; ++visit) {
             game.openMap(level);
-            game.stage.drawFrame();
+            game.finishFrame();
         }
         game.stage.show(engine::Scene::create());
         game.stage.step();

@@ -97,8 +97,9 @@ Verdict Examination::run(Thoroughness thoroughness) {
             checkHumanTrials(60);
             countNeededTaps();
             tryMashing();
-            verdict_.summary = format("taps %d (%d needed)  trials%s  mashing %-7s  ", verdict_.taps,
-                                      verdict_.neededTaps, trialScores_.c_str(), mashing_.c_str());
+            verdict_.summary =
+                format("taps %d (%d needed)  trials%s  mashing %-7s  ", verdict_.taps,
+                       verdict_.neededTaps, trialScores_.c_str(), mashing_.c_str());
         }
     } catch (const std::runtime_error& error) {
         fault(error.what());

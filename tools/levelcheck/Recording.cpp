@@ -33,8 +33,8 @@ std::string wayOf(const Recording::Track& track) {
         const bool isEnd = &sample == &track.samples.back() && !way.empty();
         const float turned = showsTurn ? std::abs(sample.turn - last->turn) : 0;
         const float moved = sample.place.distanceTo(last->place);
-        if (isEnd || moved >= TraceStride || (turned >= TraceTurn && moved < turned / 2 &&
-                                              sample.time - last->time > WindowStep)) {
+        if (isEnd || moved >= TraceStride ||
+            (turned >= TraceTurn && moved < turned / 2 && sample.time - last->time > WindowStep)) {
             way += describe(sample) + (showsTurn ? format("/%.0f", sample.turn) : "");
             last = &sample;
         }
