@@ -21,8 +21,8 @@ using engine::runGuarded;
 using Seconds = std::chrono::duration<float>;
 using SteadyClock = std::chrono::steady_clock;
 
-/// A signal to end the game may go to another thread, and then does not wake this one.
-constexpr int BackgroundWaitMilliseconds = 500;
+/// SDL's own wait spins on some drivers, and misses a signal that goes to another thread.
+constexpr std::chrono::milliseconds BackgroundNap{100};
 
 /// A phone reports a finger once a frame, and the game tells taps from drags and flicks by the
 /// length of such a step. A mouse may report twenty times as often, so only its last move counts.
@@ -69,7 +69,7 @@ bool MainLoop::run() {
     while (!director.isEnding()) {
         handleEvents();
         if (inBackground_) {
-            SDL_WaitEventTimeout(nullptr, BackgroundWaitMilliseconds);
+            std::this_thread::sleep_for(BackgroundNap);
             continue;
         }
         const auto now = SteadyClock::now();

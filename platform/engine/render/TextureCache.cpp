@@ -7,6 +7,8 @@
 #include "engine/render/ImageCodec.h"
 #include "engine/scene/Director.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <future>
 
@@ -49,7 +51,13 @@ struct TextureCache::Load {
     std::future<std::optional<Bitmap>> bitmap;
 };
 
-TextureCache::TextureCache() = default;
+TextureCache::TextureCache() {
+    // Left to itself the allocator raises this limit, and then keeps a decoded picture's worth of
+    // memory for every thread that has ever loaded one.
+    constexpr int GiveBackFromBytes = 256 * 1024;
+    mallopt(M_MMAP_THRESHOLD, GiveBackFromBytes);
+}
+
 TextureCache::~TextureCache() = default;
 
 TextureCache& TextureCache::instance() {
