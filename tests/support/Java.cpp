@@ -34,13 +34,15 @@ jint print(FILE* stream, const char* pattern, va_list arguments) {
     return length;
 }
 
+bool checksJni = true;
+
 Machine start() {
     std::vector<std::string> texts{
         "-Djava.class.path=" + (buildFolder() / "hollopikku.jar").string() + ":" +
             (buildFolder() / "test-classes.jar").string(),
         "-Djava.library.path=" + buildFolder().string(),
         "-Dhollopikku.data=" + engine::FileSystem::instance().writableFolder(),
-        "-Xcheck:jni",
+        checksJni ? "-Xcheck:jni" : "-XX:-CheckJNICalls",
         "-Xrs",
         "-Xmx128m",
         "-XX:+UseSerialGC",
@@ -91,6 +93,10 @@ void withStaticMethod(const char* className, const char* name, const char* signa
 }
 
 } // namespace
+
+void leaveJniUnchecked() {
+    checksJni = false;
+}
 
 JavaVM* vm() {
     return machine().vm;

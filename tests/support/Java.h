@@ -9,6 +9,9 @@
 /// warnings is an error line in the log. A failure throws std::runtime_error.
 namespace support::java {
 
+/// Has the VM, which must not have started yet, run as the launcher's does. For measuring.
+void leaveJniUnchecked();
+
 JavaVM* vm();
 
 /// The environment of the thread that started the VM.

@@ -41,8 +41,10 @@ struct Game {
     void waitFor() {
         stage.step();
         const auto isOnStage = [this] {
+            glFinish();
             const auto& children = stage.scene().children();
-            return !children.empty() && dynamic_cast<Root*>(children.front().get());
+            return dynamic_cast<Root*>(&stage.scene()) ||
+                   (!children.empty() && dynamic_cast<Root*>(children.front().get()));
         };
         if (!stage.advanceUntil(isOnStage, LongestWait)) {
             throw std::runtime_error("a screen did not come");
@@ -167,7 +169,8 @@ Figures launchAndVisit() {
     game->waitFor<HomeScene>();
     game->openMap(2);
     GameScene::openScene(2, 0, GameState(GameState::Speed::Normal));
-    game->stage.advance(4);
+    game->waitFor<GameScene>();
+    game->frameMilliseconds();
     return {launch, peakResidentMebibytes()};
 }
 

@@ -1,6 +1,7 @@
 #include "Floors.h"
 #include "Measurements.h"
 #include "engine/core/Text.h"
+#include "support/Java.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -28,6 +29,7 @@ void reportAgainstFloor(const std::string& name, double figure, const char* unit
 }
 
 void run() {
+    support::java::leaveJniUnchecked();
     const auto [heaviest, busiest, levelDrawCalls, building] = measureApart(surveyLevels);
     const int level = static_cast<int>(heaviest);
 
