@@ -31,7 +31,7 @@ TEST_F(DelegatesTest, EachPressEndsInItsMessage) {
     struct Case {
         const char* setting;
         const char* value;
-        void (Host::*press)();
+        std::function<void(Host&)> press;
         const char* message;
         Lines events;
         int iconUpdates;
@@ -98,7 +98,7 @@ TEST_F(DelegatesTest, EachPressEndsInItsMessage) {
         SCOPED_TRACE(step.message);
         services_.set(step.setting, step.value);
         support::takeAnalytics();
-        (host_.*step.press)();
+        step.press(host_);
         letDialogsAndServicesRun();
 
         EXPECT_EQ(visibleTexts(), Lines{step.message});
