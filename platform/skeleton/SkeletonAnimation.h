@@ -42,7 +42,6 @@ public:
 
     /// Mirrors the skeleton about its origin, but not the node's children.
     void setFlippedX(bool flipped) { flippedX_ = flipped; }
-    bool isFlippedX() const { return flippedX_; }
 
     /// Plays from the beginning, in place of the current animation. One that plays once stays on
     /// its last pose. An unknown name is logged and changes nothing.

@@ -138,11 +138,6 @@ FiniteAction* scaleTo(float duration, Vec2 scale) {
     return make<Change>(duration, [scale](Node& node) { return scaling(node, scale); });
 }
 
-FiniteAction* scaleBy(float duration, float factor) {
-    return make<Change>(duration,
-                        [factor](Node& node) { return scaling(node, node.scale() * factor); });
-}
-
 FiniteAction* rotateTo(float duration, float degrees) {
     return make<Change>(duration, [degrees](Node& node) {
         const float turn = std::remainder(degrees - node.rotation(), FullTurn);

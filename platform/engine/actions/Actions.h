@@ -31,7 +31,6 @@ FiniteAction* moveTo(float duration, Vec2 position);
 FiniteAction* moveBy(float duration, Vec2 displacement);
 FiniteAction* scaleTo(float duration, float scale);
 FiniteAction* scaleTo(float duration, Vec2 scale);
-FiniteAction* scaleBy(float duration, float factor);
 /// Turns the shorter way round.
 FiniteAction* rotateTo(float duration, float degrees);
 FiniteAction* rotateBy(float duration, float degrees);

@@ -32,10 +32,6 @@ Curve out(float rate) {
     return in(1 / rate);
 }
 
-Curve sineInOut() {
-    return [](float progress) { return (1 - std::cos(Pi * progress)) / 2; };
-}
-
 Curve backOut() {
     return [](float progress) { return 1 - drawBack(1 - progress, BackPull); };
 }

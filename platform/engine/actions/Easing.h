@@ -11,7 +11,6 @@ using Curve = std::function<float(float)>;
 Curve in(float rate);
 /// Progress to the power of 1 / `rate`.
 Curve out(float rate);
-Curve sineInOut();
 /// Overshoots a little and settles.
 Curve backOut();
 /// Draws back, then overshoots.

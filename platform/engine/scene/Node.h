@@ -59,7 +59,6 @@ public:
     Vec2 anchorInPoints() const { return contentSize_.pointAt(anchor_); }
     /// When set, the position places the lower left corner; the anchor is still the pivot.
     void setPositionedByCorner(bool byCorner);
-    bool isPositionedByCorner() const { return positionedByCorner_; }
 
     virtual Size contentSize() const { return contentSize_; }
     virtual void setContentSize(Size size);
