@@ -10,6 +10,7 @@
 #include "interfaces/game-scene/layers/TutorialDialog.h"
 #include "interfaces/world-scene/scenes/WorldScene.h"
 #include "support/game/PlayTest.h"
+#include "utils/TimeScale.h"
 #include "utils/TimeUtils.h"
 
 namespace {
@@ -131,6 +132,22 @@ TEST_F(LevelFlow, PauseHoldsEverythingAndGivingUpRestartsAtTheSameSpeed) {
     EXPECT_TRUE(piece("perch"));
     EXPECT_EQ(level().getTimeScale(), 0.5F);
     EXPECT_EQ(Item::Life.get(), 19);
+}
+
+TEST_F(LevelFlow, WhatLeavesTheSlowMotionListKeepsItsSpeed) {
+    openLevel(Playground);
+    TSMoveTo* kept = TSMoveTo::create(10, {});
+    TSMoveTo* left = TSMoveTo::create(10, {});
+    for (TSMoveTo* move : {kept, left}) {
+        level().runAction(move);
+        level().addToSlowMotionList(move);
+    }
+    level().removeFromSlowMotionList(left);
+    level().removeFromSlowMotionList(left);
+
+    level().setTimeScale(0.25F);
+    EXPECT_EQ(kept->getTimeScale(), 0.25F);
+    EXPECT_EQ(left->getTimeScale(), 1.0F);
 }
 
 TEST_F(LevelFlow, TheFifthRestartOffersPowerUpsUnlessAScriptIsDue) {

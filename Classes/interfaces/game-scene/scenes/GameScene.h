@@ -64,6 +64,11 @@ public:
     void addToSlowMotionList(Object* object) {
         slowMotion_.add(object);
     }
+    /// Leaves the object at the speed that it has.
+    template <class Object>
+    void removeFromSlowMotionList(const Object* object) {
+        slowMotion_.remove(object);
+    }
 
     /// A star was collected; one beyond the third does not count.
     void increaseBonusScore();
