@@ -4,6 +4,7 @@
 #include "components/GPreferences.h"
 #include "components/PreferenceKeys.h"
 #include "components/store/StoreItems.h"
+#include "engine/actions/Actions.h"
 #include "engine/files/FileSystem.h"
 #include "interfaces/game-scene/layers/PauseDialog.h"
 #include "interfaces/game-scene/layers/PowerUpDialog.h"
@@ -132,6 +133,23 @@ TEST_F(LevelFlow, PauseHoldsEverythingAndGivingUpRestartsAtTheSameSpeed) {
     EXPECT_TRUE(piece("perch"));
     EXPECT_EQ(level().getTimeScale(), 0.5F);
     EXPECT_EQ(Item::Life.get(), 19);
+}
+
+TEST_F(LevelFlow, HeldAnimationsStopWhatIsBelowTheSceneButNotItsClock) {
+    openLevel(Playground);
+    engine::Node* mover = engine::Node::create();
+    level().addChild(mover);
+    mover->runAction(engine::actions::moveBy(1, {100, 0}));
+    const int score = level().getTimeScore();
+
+    level().pauseAnimations();
+    advance(0.5F);
+    EXPECT_EQ(mover->position().x, 0);
+    EXPECT_LT(level().getTimeScore(), score);
+
+    level().resumeAnimations();
+    advance(0.5F);
+    EXPECT_GT(mover->position().x, 0);
 }
 
 TEST_F(LevelFlow, WhatLeavesTheSlowMotionListKeepsItsSpeed) {
