@@ -91,6 +91,9 @@ engine::GlContextAttributes GameApplication::glContextAttributes() const {
 
 bool GameApplication::onStart() {
     Director& director = Director::instance();
+    if (!director.view()) {
+        director.adoptView(engine::View::create(Title));
+    }
     director.view()->setTitle(Title);
     ThreadUtils::getInstance()->markGameThread();
     director.setFrameInterval(FrameInterval);

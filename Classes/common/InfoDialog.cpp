@@ -38,7 +38,7 @@ void InfoDialog::onNodeLoaded() {
     }
     closeButton_->setVisible(false);
     closeButton_->setNormalizedPosition(CloseButtonPlace);
-    closeButton_->setClickCallback([this] { dismiss(); });
+    closeButton_->setClickCallback([this] { pressedClose(); });
 }
 
 InfoDialog* InfoDialog::setContent(std::string text) {

@@ -50,6 +50,7 @@ private:
     static constexpr std::size_t MaxButtons = 2;
 
     bool bindMembers(layout::MemberBinder members) override;
+    void pressedClose() { dismiss(); }
 
     engine::NineSliceSprite* background_ = nullptr;
     engine::Label* contentLabel_ = nullptr;

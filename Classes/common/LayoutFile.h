@@ -32,6 +32,13 @@ layout::NodeLoader* loaderFor(Args&&... args) {
     return qo::GenericLoader<T, BaseLoader>::loader(std::forward<Args>(args)...);
 }
 
+/// The same for nodes made by `T::create<Kind>(args...)`, a kind of `T`.
+template <class T, class Kind, class... Args>
+layout::NodeLoader* kindLoaderFor(Args&&... args) {
+    using BaseLoader = std::remove_pointer_t<decltype(detail::baseLoaderOf(std::declval<T*>()))>;
+    return qo::GenericLoader<T, BaseLoader, Kind>::loader(std::forward<Args>(args)...);
+}
+
 /// One reading of a layout, with the common widgets and the classes that are its own:
 ///
 ///     return LayoutFile("level-dialogs/LevelIntro")
@@ -45,6 +52,13 @@ public:
     template <class T, class... Args>
     LayoutFile& with(std::string className, Args&&... args) {
         library_.add(std::move(className), loaderFor<T>(std::forward<Args>(args)...));
+        return *this;
+    }
+
+    /// Has the layout's nodes of that class name made by `T::create<Kind>(args...)`.
+    template <class T, class Kind, class... Args>
+    LayoutFile& withKind(std::string className, Args&&... args) {
+        library_.add(std::move(className), kindLoaderFor<T, Kind>(std::forward<Args>(args)...));
         return *this;
     }
 

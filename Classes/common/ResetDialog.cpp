@@ -39,7 +39,7 @@ void ResetDialog::onNodeLoaded() {
                "and then release to reset game data)");
     keepLinesWhole();
     addButton("YES", [this](Node*, Dialog*) { onYesButtonPressed(); });
-    addButton("NO");
+    addButton("NO", [this](Node*, Dialog*) { onNoButtonPressed(); });
     firstButton()->setTouchBeganCallback(
         [this](engine::Touch*, engine::Event*) { onYesButtonHeld(); });
 }

@@ -21,6 +21,7 @@ private:
     void onNodeLoaded() override;
     void onYesButtonHeld() { holdTime_ = 0; }
     void onYesButtonPressed();
+    void onNoButtonPressed() { hide(); }
     void startReset();
     void onResetGameDataFinished(bool success) override;
 

@@ -80,6 +80,10 @@ void saveGameData(ValueMap& data) {
     file().write(data);
 }
 
+void saveGameData() {
+    edit([](const ValueMap& /*data*/) {});
+}
+
 int getVersionCode() {
     const Value code = section(VersionCode);
     return code.isNone() ? -1 : code.asInt();

@@ -15,6 +15,8 @@ engine::ValueMap getGameData();
 /// Adds "versionCode" and "hash" to the map and replaces the file with it in one step. A file that
 /// could not be read is kept aside first.
 void saveGameData(engine::ValueMap& data);
+/// Writes the saved game again as it stands, with the version code of this build.
+void saveGameData();
 
 /// -1 before the first save.
 int getVersionCode();

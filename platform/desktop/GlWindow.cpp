@@ -99,9 +99,11 @@ GlWindow::VideoSystem::~VideoSystem() {
 GlWindow::GlWindow(const Options& options)
     : View(sizeOf(options.width, options.height)), video_(options.offscreen),
       window_(createWindow(options), SDL_DestroyWindow),
-      context_(createContext(window_.get()), SDL_GL_DeleteContext) {}
+      context_(createContext(window_.get()), SDL_GL_DeleteContext) {
+    setTitle(options.title);
+}
 
-void GlWindow::setTitle(const std::string& title) {
+void GlWindow::showTitle(const std::string& title) {
     SDL_SetWindowTitle(window_.get(), title.c_str());
 }
 

@@ -28,7 +28,6 @@ public:
     /// Throws std::runtime_error, with a line for the user, when there is no display or no context.
     explicit GlWindow(const Options& options);
 
-    void setTitle(const std::string& title) override;
     void present() override;
 
     /// Takes the frame size from the window, which the user may have resized.
@@ -40,6 +39,8 @@ public:
     engine::Vec2 mouseToPoints(int x, int y) const;
 
 private:
+    void showTitle(const std::string& title) override;
+
     struct VideoSystem {
         explicit VideoSystem(bool offscreen);
         ~VideoSystem();

@@ -9,6 +9,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <stdexcept>
 
 namespace {
@@ -28,6 +29,18 @@ std::string assetFolder() {
     Dl_info library{};
     dladdr(reinterpret_cast<void*>(&assetFolder), &library);
     return std::filesystem::absolute(library.dli_fname).replace_filename("assets");
+}
+
+/// A window for a game that asks for a view of its own, as large as the base's.
+std::unique_ptr<engine::View> makeWindow(const std::string& title) {
+    desktop::GlWindow::Options options;
+    options.title = title;
+    options.width = static_cast<int>(engine::View::DefaultFrameSize.width);
+    options.height = static_cast<int>(engine::View::DefaultFrameSize.height);
+    if (const engine::Application* application = engine::Application::current()) {
+        options.attributes = application->glContextAttributes();
+    }
+    return std::make_unique<desktop::GlWindow>(options);
 }
 
 bool runInWindow(const std::string& dataFolder, desktop::GlWindow::Options options) {
@@ -53,6 +66,7 @@ extern "C" JNIEXPORT jint JNI_OnLoad(JavaVM* vm, void* /*reserved*/) {
         return JNI_ERR;
     }
     try {
+        engine::View::setMaker(makeWindow);
         androidAppInit(env);
         return JniVersion;
     } catch (const std::exception& exception) {

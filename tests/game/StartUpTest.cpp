@@ -5,6 +5,7 @@
 #include "engine/files/FileSystem.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/View.h"
 #include "support/game/GameTest.h"
 #include "utils/ProjectUtils.h"
 
@@ -26,6 +27,26 @@ TEST_F(StartUpTest, OnlyTheFirstLaunchFillsTheLives) {
     EXPECT_EQ(Item::Life.get(), 3);
     EXPECT_EQ(key::AppLaunchCount.get(), 2);
     EXPECT_EQ(key::LookAtMode.get(), LookAtLevel::Next);
+}
+
+TEST_F(StartUpTest, TheGameMakesItsOwnViewOnlyWhenThePlatformGaveNone) {
+    engine::Director& director = engine::Director::instance();
+    engine::View* platformView = director.view();
+    EXPECT_EQ(platformView->title(), "Hollo Pikku");
+
+    const engine::View::Maker platformMaker = engine::View::setMaker({});
+    director.setView(nullptr);
+    Application::current()->onStart();
+    const engine::View* own = director.view();
+    const std::string title = own ? own->title() : "";
+    const engine::Size window = director.windowSize();
+    director.setView(platformView);
+    engine::View::setMaker(platformMaker);
+
+    EXPECT_NE(own, nullptr);
+    EXPECT_NE(own, platformView);
+    EXPECT_EQ(title, "Hollo Pikku");
+    EXPECT_EQ(window, engine::Size(480, 320));
 }
 
 TEST_F(StartUpTest, AssetsAreFoundByTheirBareNamesAndBeforeThePlayersFiles) {

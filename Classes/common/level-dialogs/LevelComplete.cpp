@@ -89,10 +89,8 @@ void LevelComplete::onNodeLoaded() {
 
 void LevelComplete::setUpButtons() {
     nextButton_->setClickCallback([this] { pressedNext(); });
-    closeButton_->setClickCallback(
-        [] { choose(Screen, "Close button", CallbackType::CompleteWorldMap); });
-    restartButton_->setClickCallback(
-        [] { choose(Screen, "Restart button", CallbackType::CompleteRestart); });
+    closeButton_->setClickCallback([this] { pressedClose(); });
+    restartButton_->setClickCallback([this] { pressedRestart(); });
     switchButton_->setClickCallback([this] { pressedSwitch(); });
     shareButton_->setClickCallback([this] { pressedShare(); });
     shareButton_->setSpriteFrameForState(qo::ButtonState::Pressed, "button-share-normal.png");
@@ -174,6 +172,14 @@ bool LevelComplete::offerGoogleSignIn() {
 void LevelComplete::onGooglePlusLoginSucceed() {
     event::ForceUpdateFriendRankingList.dispatch();
     GooglePlusDelegate::onGooglePlusLoginSucceed();
+}
+
+void LevelComplete::pressedClose() {
+    choose(Screen, "Close button", CallbackType::CompleteWorldMap);
+}
+
+void LevelComplete::pressedRestart() {
+    choose(Screen, "Restart button", CallbackType::CompleteRestart);
 }
 
 void LevelComplete::pressedNext() {

@@ -38,6 +38,8 @@ private:
     /// Whether it has started a sign-in.
     bool offerGoogleSignIn();
     void pressedNext();
+    void pressedClose();
+    void pressedRestart();
     void pressedShare();
     void pressedSwitch();
 

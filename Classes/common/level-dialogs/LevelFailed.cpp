@@ -48,10 +48,8 @@ void LevelFailed::onNodeLoaded() {
     showAnimals(state_.has(GameState::Animal::BearLose), state_.has(GameState::Animal::MonkeyLose));
     heading_.show(level_, state_.has(GameState::StarExist));
     helpButton_->setClickCallback([this] { pressedHelp(); });
-    closeButton_->setClickCallback(
-        [] { choose(Screen, "Close button", CallbackType::FailedWorldMap); });
-    restartButton_->setClickCallback(
-        [] { choose(Screen, "Restart button", CallbackType::FailedRestart); });
+    closeButton_->setClickCallback([this] { pressedClose(); });
+    restartButton_->setClickCallback([this] { pressedRestart(); });
 }
 
 void LevelFailed::onEnter() {
@@ -69,6 +67,14 @@ void LevelFailed::pointAtRestart() {
     hand->setPosition(
         toNodeSpace(restartButton_->parent()->toWorldSpace(restartButton_->position())));
     addChild(hand);
+}
+
+void LevelFailed::pressedClose() {
+    choose(Screen, "Close button", CallbackType::FailedWorldMap);
+}
+
+void LevelFailed::pressedRestart() {
+    choose(Screen, "Restart button", CallbackType::FailedRestart);
 }
 
 void LevelFailed::pressedHelp() {

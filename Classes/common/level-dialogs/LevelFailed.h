@@ -24,6 +24,8 @@ private:
     void onNodeLoaded() override;
     void pointAtRestart();
     void pressedHelp();
+    void pressedClose();
+    void pressedRestart();
 
     GameState state_;
     int level_ = 0;

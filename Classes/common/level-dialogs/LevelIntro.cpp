@@ -44,7 +44,7 @@ void LevelIntro::onNodeLoaded() {
     heading_.show(level_, level_ >= FirstLevelWithStars);
     showBestResult();
     playButton_->setClickCallback([this] { pressedPlay(); });
-    closeButton_->setClickCallback([this] { dismiss(Screen, "Close button"); });
+    closeButton_->setClickCallback([this] { pressedClose(); });
     if (level_ == 1) {
         playButton_->addChild(skeletons::sidewaysHand());
     }
@@ -65,6 +65,10 @@ void LevelIntro::pressedPlay() {
     click(Screen, "Play button");
     AudioManager::getInstance()->fadeOutBgm(MusicFadeDuration);
     GameScene::openScene(level_, 0, GameState(GameState::Speed::Normal));
+}
+
+void LevelIntro::pressedClose() {
+    dismiss(Screen, "Close button");
 }
 
 void LevelIntro::onBackButtonPressed() {

@@ -20,6 +20,7 @@ private:
     void onNodeLoaded() override;
     void showBestResult();
     void pressedPlay();
+    void pressedClose();
 
     int level_ = 0;
 

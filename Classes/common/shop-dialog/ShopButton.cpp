@@ -10,9 +10,9 @@ constexpr engine::Color3 DimmedTint{100, 100, 100};
 } // namespace
 
 ShopButton* ShopButton::create(ShopCategory category) {
-    auto* button = engine::create<ShopButton>();
+    ShopButton* button = create();
     if (button) {
-        button->category_ = category;
+        button->build(category);
     }
     return button;
 }

@@ -9,8 +9,12 @@ namespace shop {
 /// Switches to a tab, and is dimmed while another is shown.
 class ShopButton : public qo::ActiveNodeButton, public ShopElement {
 public:
+    static ShopButton* create() { return engine::create<ShopButton>(); }
     static ShopButton* create(ShopCategory category);
     bool init() override;
+
+    /// Makes it the button of that tab.
+    void build(ShopCategory category) { category_ = category; }
 
     void focus() override;
     void unfocus() override;

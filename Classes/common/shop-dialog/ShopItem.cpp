@@ -68,25 +68,44 @@ bool ShopItem::ItemPack::bindMembers(layout::MemberBinder members) {
                                                  .bind("itemLabel", itemLabel_);
 }
 
+ShopItem::ItemPack* ShopItem::ItemPack::create(const std::string& id) {
+    ItemPack* card = create();
+    return card && card->build(id) ? card : nullptr;
+}
+
 bool ShopItem::ItemPack::build(const std::string& id) {
     const PackLook* pack = findPack(id);
     if (!pack || id == itemId_) {
         return false;
     }
     itemId_ = id;
+    showPack();
+    return true;
+}
 
+void ShopItem::ItemPack::onNodeLoaded() {
+    ShopItem::onNodeLoaded();
+    if (!itemId_.empty()) {
+        showPack();
+    }
+}
+
+void ShopItem::ItemPack::showPack() {
+    if (!itemLabel_) {
+        return;
+    }
     const auto* store = store::StoreManager::getInstance();
-    const int amount = store->getPackAmount(id);
-    const int price = store->getLocalPrice(id);
+    const int amount = store->getPackAmount(itemId_);
+    const int price = store->getLocalPrice(itemId_);
     ENGINE_ASSERT(amount != -1 && price != -1);
-    itemLabel_->setItemId(store->getPackItemId(id));
+    itemLabel_->setItemId(store->getPackItemId(itemId_));
     amountLabel_->setString(std::to_string(amount));
     costLabel_->setString(std::to_string(price));
 
+    const PackLook* pack = findPack(itemId_);
     setTitle(pack->title);
     iconSprite_->setFrameNamed(pack->frame);
     itemPackSprite_->setFrameNamed(pack->frame);
-    return true;
 }
 
 std::string ShopItem::ItemPack::getItemDescription() const {

@@ -20,6 +20,16 @@ public:
     class ItemPack;
     class Video;
 
+    /// A card of that kind; with an id, one that shows it, or null when the kind cannot.
+    template <class Kind>
+    static Kind* create() {
+        return Kind::create();
+    }
+    template <class Kind>
+    static Kind* create(const std::string& id) {
+        return Kind::create(id);
+    }
+
     void focus() override;
     void unfocus() override;
 
@@ -43,6 +53,9 @@ private:
 class ShopItem::ItemPack : public ShopItem {
 public:
     static ItemPack* create() { return engine::create<ItemPack>(); }
+    /// A card built for that pack, which its layout shows once it is read; null for a pack that
+    /// the shop does not sell.
+    static ItemPack* create(const std::string& id);
 
     /// Shows the pack of that store id. False, and no change, when it does already or the shop
     /// does not sell the pack.
@@ -52,7 +65,9 @@ public:
 
 private:
     bool bindMembers(layout::MemberBinder members) override;
+    void onNodeLoaded() override;
     void onBuyButtonPressed() override;
+    void showPack();
 
     std::string itemId_;
     engine::Sprite* itemPackSprite_ = nullptr;

@@ -87,15 +87,19 @@ void FriendRankingNode::onGooglePlusLoginSucceed() {
 
 void FriendRankingNode::updatePlayerList() {
     if (!facebook::isLoggedIn() && !googlePlus::isSignedIn()) {
-        showOnly(notLoggedInLayer_);
+        showNotLoggedInLayer();
         return;
     }
-    players_ = rankPlayers(level_);
+    loadPlayerInfo();
     if (players_.empty()) {
-        showOnly(noFriendLayer_);
+        showNoFriendLayer();
     } else {
         showFriendLayer();
     }
+}
+
+void FriendRankingNode::loadPlayerInfo() {
+    players_ = rankPlayers(level_);
 }
 
 void FriendRankingNode::showOnly(const Node* layer) {

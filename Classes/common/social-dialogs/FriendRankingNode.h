@@ -26,8 +26,12 @@ private:
     void onGooglePlusLoginSucceed() override;
 
     void updatePlayerList();
+    /// The rows of everyone with a score on the level, best first.
+    void loadPlayerInfo();
     void showOnly(const Node* layer);
     void showFriendLayer();
+    void showNoFriendLayer() { showOnly(noFriendLayer_); }
+    void showNotLoggedInLayer() { showOnly(notLoggedInLayer_); }
     void offerMissingLogin();
     void pressedSendLife();
 

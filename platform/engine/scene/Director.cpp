@@ -35,6 +35,18 @@ Director::Director()
 
 Director::~Director() = default;
 
+void Director::setView(View* view) {
+    view_ = view;
+    if (ownView_.get() != view) {
+        ownView_.reset();
+    }
+}
+
+void Director::adoptView(std::unique_ptr<View> view) {
+    view_ = view.get();
+    ownView_ = std::move(view);
+}
+
 Size Director::windowSize() const {
     return view_ ? view_->windowSize() : Size{};
 }

@@ -27,8 +27,10 @@ public:
     EventDispatcher& events() { return *events_; }
     Renderer& renderer() { return *renderer_; }
 
-    /// The platform owns the view, and sets null before it destroys it.
-    void setView(View* view) { view_ = view; }
+    /// The platform owns a view that it sets, and sets another or null before it destroys it.
+    void setView(View* view);
+    /// Keeps a view that the game has made, until another is set.
+    void adoptView(std::unique_ptr<View> view);
     View* view() const { return view_; }
     /// In points; empty without a view.
     Size windowSize() const;
@@ -78,6 +80,7 @@ private:
     std::unique_ptr<EventDispatcher> events_;
     std::unique_ptr<Renderer> renderer_;
     View* view_ = nullptr;
+    std::unique_ptr<View> ownView_;
 
     RefPtr<Scene> running_;
     RefPtr<Scene> next_;

@@ -1,8 +1,33 @@
 #include "engine/scene/View.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
+namespace {
+
+View::Maker& maker() {
+    static View::Maker made;
+    return made;
+}
+
+} // namespace
+
+std::unique_ptr<View> View::create(const std::string& title) {
+    std::unique_ptr<View> view =
+        maker() ? maker()(title) : std::make_unique<View>(DefaultFrameSize);
+    view->setTitle(title);
+    return view;
+}
+
+View::Maker View::setMaker(Maker maker) {
+    return std::exchange(engine::maker(), std::move(maker));
+}
+
+void View::setTitle(const std::string& title) {
+    title_ = title;
+    showTitle(title);
+}
 
 void View::setDesignResolution(Size design) {
     windowSize_ = {frameSize_.width * design.height / frameSize_.height, design.height};

@@ -2,6 +2,8 @@
 
 #include "engine/core/Geometry.h"
 
+#include <functional>
+#include <memory>
 #include <string>
 
 namespace engine {
@@ -10,6 +12,12 @@ namespace engine {
 /// This base shows nothing; a back end adds the window and feeds `EventDispatcher` its input.
 class View {
 public:
+    /// What a back end makes the views of a game that it has not given one; see `create`.
+    using Maker = std::function<std::unique_ptr<View>(const std::string& title)>;
+
+    /// In pixels: the frame of a view that `create` makes without a back end.
+    static constexpr Size DefaultFrameSize{960, 640};
+
     explicit View(Size frameSize) : frameSize_(frameSize), windowSize_(frameSize) {}
     virtual ~View() = default;
     View(const View&) = delete;
@@ -29,11 +37,23 @@ public:
     /// Converts a pixel position counted from the frame's top left corner.
     Vec2 toPoints(Vec2 pixel) const;
 
-    virtual void setTitle(const std::string& /*title*/) {}
+    /// A view titled `title`, made the way the back end has set, or else of this base and
+    /// `DefaultFrameSize` large. The caller owns it.
+    static std::unique_ptr<View> create(const std::string& title);
+    /// Replaces the way `create` makes views, and returns the former one; an empty maker
+    /// restores the base's.
+    static Maker setMaker(Maker maker);
+
+    void setTitle(const std::string& title);
+    const std::string& title() const { return title_; }
     /// Shows the frame that has just been drawn.
     virtual void present() {}
 
 private:
+    /// Where the back end puts the title on screen.
+    virtual void showTitle(const std::string& /*title*/) {}
+
+    std::string title_;
     Size frameSize_;
     Size windowSize_;
 };

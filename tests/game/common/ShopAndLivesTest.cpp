@@ -1,9 +1,12 @@
 #include "common/InfoDialog.h"
+#include "common/LayoutFile.h"
 #include "common/LifeExtensionDialog.h"
 #include "common/NoAdsDialog.h"
 #include "common/OptionDialog.h"
 #include "common/ResetDialog.h"
+#include "common/shop-dialog/ShopButton.h"
 #include "common/shop-dialog/ShopDialog.h"
+#include "common/shop-dialog/ShopItem.h"
 #include "components/AudioManager.h"
 #include "components/GPreferences.h"
 #include "components/store/StoreManager.h"
@@ -18,6 +21,7 @@ namespace {
 
 using shop::ShopCategory;
 using shop::ShopDialog;
+using shop::ShopItem;
 
 class ShopAndLivesTest : public support::MapTest {
 protected:
@@ -59,6 +63,37 @@ TEST_F(ShopAndLivesTest, APackIsBoughtOnlyWithEnoughGems) {
     EXPECT_TRUE(shows("You don't have enough funds to buy it."));
     EXPECT_EQ(Item::Hammer.get(), 10);
     EXPECT_EQ(Item::Gem.get(), 199);
+}
+
+TEST_F(ShopAndLivesTest, ACardMadeForAPackShowsItOnceItHasItsLayout) {
+    Item::Hammer = 3;
+    EXPECT_EQ(ShopItem::create<ShopItem::ItemPack>(std::string("hammer 11")), nullptr);
+
+    auto* card =
+        LayoutFile("shop-dialog/ItemPack")
+            .withKind<ShopItem, ShopItem::ItemPack>("ShopItem-ItemPack", std::string("hammer 10"))
+            .read<ShopItem::ItemPack>();
+    ASSERT_TRUE(card);
+    show(card);
+    EXPECT_THAT(visibleTexts(), testing::IsSupersetOf({"10 Hammers", "10", "200", "3"}));
+    EXPECT_EQ(card->getItemDescription(), "Destroy the stone platform");
+    EXPECT_FALSE(card->build("hammer 10"));
+}
+
+TEST_F(ShopAndLivesTest, ATabButtonLightsUpForTheTabItIsBuiltFor) {
+    engine::Node* row = shown(engine::Node::create());
+    shop::ShopButton* items = shop::ShopButton::create();
+    items->build(ShopCategory::Item);
+    shop::ShopButton* gems = shop::ShopButton::create(ShopCategory::Gem);
+    row->addChild(items);
+    row->addChild(gems);
+
+    for (const auto& [category, lit, dimmed] :
+         {std::tuple{ShopCategory::Item, items, gems}, {ShopCategory::Gem, gems, items}}) {
+        shop::SwitchTab.dispatch(category);
+        EXPECT_EQ(lit->color(), engine::White);
+        EXPECT_EQ(dimmed->color(), (engine::Color3{100, 100, 100}));
+    }
 }
 
 TEST_F(ShopAndLivesTest, VideosBringGemsAndLivesWhenThereAreAny) {

@@ -4,6 +4,7 @@
 #include "components/store/StoreItems.h"
 #include "components/store/StoreManager.h"
 #include "engine/files/FileSystem.h"
+#include "services/PlatformAgent.h"
 #include "support/QOHash.h"
 #include "support/game/GameTest.h"
 
@@ -95,6 +96,12 @@ TEST_F(SavedGameTest, AFileInTheEstablishedFormatIsRead) {
 
     EXPECT_EQ(getLevelScore(1), 1200);
     EXPECT_EQ(getVersionCode(), 7);
+    EXPECT_FALSE(isGemBoxAvailable(2));
+
+    saveGameData();
+    EXPECT_EQ(getVersionCode(), PlatformAgent::getInstance()->getVersionCode());
+    EXPECT_NE(getVersionCode(), 7);
+    EXPECT_EQ(getLevelScore(1), 1200);
     EXPECT_FALSE(isGemBoxAvailable(2));
 }
 

@@ -1,9 +1,12 @@
 #include "common/GiveUpDialog.h"
+#include "common/LayoutFile.h"
 #include "components/PreferenceKeys.h"
 #include "components/store/StoreItems.h"
 #include "interfaces/game-scene/layers/PauseDialog.h"
 #include "interfaces/game-scene/layers/PowerUpDialog.h"
 #include "interfaces/game-scene/layers/TutorialDialog.h"
+#include "interfaces/game-scene/sprites/PowerUpButton.h"
+#include "interfaces/game-scene/sprites/PowerUpItemLabel.h"
 #include "skeleton/SkeletonAnimation.h"
 #include "support/game/DialogTest.h"
 #include "utils/TimeUtils.h"
@@ -134,6 +137,18 @@ TEST_F(Offers, OnlyOnePowerUpIsSwitchedOnAndNothingIsCharged) {
     advance(Slide);
     EXPECT_TRUE(find<PowerUpDialog>());
     EXPECT_THAT(activated, ElementsAre("bird"));
+}
+
+TEST_F(Offers, AButtonMadeForAPowerUpShowsItOnceItHasItsLayout) {
+    Item::Hammer = 4;
+    auto* button = LayoutFile("game-scene/PowerUpButton")
+                       .with<PowerUpItemLabel>("PowerUpItemLabel")
+                       .open<PowerUpButton>(std::string("hammer"));
+    ASSERT_TRUE(button);
+    show(button);
+    EXPECT_EQ(button->getItemId(), "hammer");
+    EXPECT_EQ(button->getItemBalance(), 4);
+    EXPECT_THAT(visibleTexts(), Contains("4"));
 }
 
 } // namespace

@@ -4,12 +4,14 @@
 #include "components/GPreferences.h"
 #include "components/PreferenceKeys.h"
 #include "components/store/StoreItems.h"
+#include "engine/actions/Actions.h"
 #include "engine/files/FileSystem.h"
 #include "interfaces/game-scene/layers/PauseDialog.h"
 #include "interfaces/game-scene/layers/PowerUpDialog.h"
 #include "interfaces/game-scene/layers/TutorialDialog.h"
 #include "interfaces/world-scene/scenes/WorldScene.h"
 #include "support/game/PlayTest.h"
+#include "utils/TimeScale.h"
 #include "utils/TimeUtils.h"
 
 namespace {
@@ -131,6 +133,39 @@ TEST_F(LevelFlow, PauseHoldsEverythingAndGivingUpRestartsAtTheSameSpeed) {
     EXPECT_TRUE(piece("perch"));
     EXPECT_EQ(level().getTimeScale(), 0.5F);
     EXPECT_EQ(Item::Life.get(), 19);
+}
+
+TEST_F(LevelFlow, HeldAnimationsStopWhatIsBelowTheSceneButNotItsClock) {
+    openLevel(Playground);
+    engine::Node* mover = engine::Node::create();
+    level().addChild(mover);
+    mover->runAction(engine::actions::moveBy(1, {100, 0}));
+    const int score = level().getTimeScore();
+
+    level().pauseAnimations();
+    advance(0.5F);
+    EXPECT_EQ(mover->position().x, 0);
+    EXPECT_LT(level().getTimeScore(), score);
+
+    level().resumeAnimations();
+    advance(0.5F);
+    EXPECT_GT(mover->position().x, 0);
+}
+
+TEST_F(LevelFlow, WhatLeavesTheSlowMotionListKeepsItsSpeed) {
+    openLevel(Playground);
+    TSMoveTo* kept = TSMoveTo::create(10, {});
+    TSMoveTo* left = TSMoveTo::create(10, {});
+    for (TSMoveTo* move : {kept, left}) {
+        level().runAction(move);
+        level().addToSlowMotionList(move);
+    }
+    level().removeFromSlowMotionList(left);
+    level().removeFromSlowMotionList(left);
+
+    level().setTimeScale(0.25F);
+    EXPECT_EQ(kept->getTimeScale(), 0.25F);
+    EXPECT_EQ(left->getTimeScale(), 1.0F);
 }
 
 TEST_F(LevelFlow, TheFifthRestartOffersPowerUpsUnlessAScriptIsDue) {

@@ -71,10 +71,9 @@ bool PauseDialog::bindMembers(layout::MemberBinder members) {
 
 void PauseDialog::onNodeLoaded() {
     optionButton_->setClickCallback([this] { pressedOption(); });
-    worldButton_->setClickCallback([this] { giveUp("World button", CallbackType::PauseWorldMap); });
-    restartButton_->setClickCallback(
-        [this] { giveUp("Restart button", CallbackType::PauseRestart); });
-    hideButton_->setClickCallback([this] { playOn("Hide button"); });
+    worldButton_->setClickCallback([this] { pressedWorld(); });
+    restartButton_->setClickCallback([this] { pressedRestart(); });
+    hideButton_->setClickCallback([this] { pressedHide(); });
 }
 
 void PauseDialog::onEnter() {

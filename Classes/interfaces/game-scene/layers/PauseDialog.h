@@ -23,6 +23,9 @@ private:
     void onNodeLoaded() override;
 
     void pressedOption();
+    void pressedWorld() { giveUp("World button", CallbackType::PauseWorldMap); }
+    void pressedRestart() { giveUp("Restart button", CallbackType::PauseRestart); }
+    void pressedHide() { playOn("Hide button"); }
     void playOn(std::string_view label);
     void giveUp(std::string_view label, CallbackType choice);
 

@@ -24,7 +24,7 @@ bool PowerUpDialog::bindMembers(layout::MemberBinder members) {
 void PowerUpDialog::onNodeLoaded() {
     offer(birdButton_, "bird");
     offer(hammerButton_, "hammer");
-    closeButton_->setClickCallback([this] { dismiss(); });
+    closeButton_->setClickCallback([this] { onCloseButtonPressed(); });
 }
 
 void PowerUpDialog::offer(PowerUpButton* button, const std::string& itemId) {

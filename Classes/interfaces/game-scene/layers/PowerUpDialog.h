@@ -17,6 +17,7 @@ public:
 private:
     bool bindMembers(layout::MemberBinder members) override;
     void onNodeLoaded() override;
+    void onCloseButtonPressed() { dismiss(); }
     void offer(PowerUpButton* button, const std::string& itemId);
     void onPowerUpPressed(const PowerUpButton& button);
 

@@ -32,7 +32,11 @@ bool TutorialDialog::bindMembers(layout::MemberBinder members) {
 }
 
 void TutorialDialog::onNodeLoaded() {
-    closeButton_->setClickCallback([this] { dismiss(Screen, "Close button"); });
+    closeButton_->setClickCallback([this] { onCloseButtonPressed(); });
+}
+
+void TutorialDialog::onCloseButtonPressed() {
+    dismiss(Screen, "Close button");
 }
 
 void TutorialDialog::onEnter() {

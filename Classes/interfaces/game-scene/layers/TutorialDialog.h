@@ -24,6 +24,7 @@ public:
 private:
     bool bindMembers(layout::MemberBinder members) override;
     void onNodeLoaded() override;
+    void onCloseButtonPressed();
     void startTutorial(std::size_t index);
     void turnPage(engine::Node* film, std::size_t index);
 

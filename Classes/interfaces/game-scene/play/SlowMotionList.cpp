@@ -4,16 +4,18 @@
 #include "skeleton/SkeletonAnimation.h"
 #include "utils/TimeScale.h"
 
+#include <algorithm>
+
 void SlowMotionList::add(TSBase* object) {
-    add({object->getInstance(), std::bind_front(&TSBase::setTimeScale, object)});
+    add({object, object->getInstance(), std::bind_front(&TSBase::setTimeScale, object)});
 }
 
 void SlowMotionList::add(engine::SkeletonAnimation* skeleton) {
-    add({skeleton, std::bind_front(&engine::SkeletonAnimation::setTimeScale, skeleton)});
+    add({skeleton, skeleton, std::bind_front(&engine::SkeletonAnimation::setTimeScale, skeleton)});
 }
 
 void SlowMotionList::add(LHNodeAnimationProtocol* animatedNode) {
-    add({dynamic_cast<engine::Ref*>(animatedNode),
+    add({animatedNode, dynamic_cast<engine::Ref*>(animatedNode),
          std::bind_front(&LHNodeAnimationProtocol::setAnimationTimeScale, animatedNode)});
 }
 
@@ -21,6 +23,13 @@ void SlowMotionList::add(Entry entry) {
     std::erase_if(entries_, [](const Entry& each) { return !each.owner; });
     entry.setTimeScale(timeScale_);
     entries_.push_back(std::move(entry));
+}
+
+void SlowMotionList::removeEntry(const void* object) {
+    const auto entry = std::ranges::find(entries_, object, &Entry::object);
+    if (entry != entries_.end()) {
+        entries_.erase(entry);
+    }
 }
 
 void SlowMotionList::setTimeScale(float timeScale) {

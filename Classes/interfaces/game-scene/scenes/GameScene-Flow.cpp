@@ -118,7 +118,7 @@ void GameScene::runStartChain() {
 
 void GameScene::startTutorials() {
     if (state_.has(GameState::TutorialCustom::Enabled)) {
-        script_.start();
+        showTutorialCustomItem();
     } else if (state_.hasAny(GameState::Tutorial::Enabled)) {
         TutorialDialog::openNode(state_)->show();
     }

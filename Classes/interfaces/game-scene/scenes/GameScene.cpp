@@ -178,14 +178,22 @@ void GameScene::update(float frameTime) {
 void GameScene::pause() {
     LHScene::pause();
     pauseGesture();
-    setPausedBelow(*this, true);
+    pauseAnimations();
 }
 
 void GameScene::resume() {
     LHScene::resume();
     resumeGesture();
-    setPausedBelow(*this, false);
+    resumeAnimations();
     script_.onSceneResumed();
+}
+
+void GameScene::pauseAnimations() {
+    setPausedBelow(*this, true);
+}
+
+void GameScene::resumeAnimations() {
+    setPausedBelow(*this, false);
 }
 
 void GameScene::setTimeScale(float timeScale) {

@@ -64,6 +64,11 @@ public:
     void addToSlowMotionList(Object* object) {
         slowMotion_.add(object);
     }
+    /// Leaves the object at the speed that it has.
+    template <class Object>
+    void removeFromSlowMotionList(const Object* object) {
+        slowMotion_.remove(object);
+    }
 
     /// A star was collected; one beyond the third does not count.
     void increaseBonusScore();
@@ -77,6 +82,10 @@ public:
     /// Unlike a node's, these reach everything below the scene, keyframe animations included.
     void pause() override;
     void resume() override;
+    /// Holds, or lets go on, everything below the scene and its level animations, but neither
+    /// the scene's own clock nor the camera.
+    void pauseAnimations();
+    void resumeAnimations();
 
     void onTouchesBegan(const Touches& touches, engine::Event* event) override;
     void onTouchesMoved(const Touches& touches, engine::Event* event) override;
@@ -95,6 +104,7 @@ private:
 
     void runStartChain();
     void startTutorials();
+    void showTutorialCustomItem() { script_.start(); }
 
     bool isLevelFailed();
     bool isLevelCompleted() const { return roster_.isAllEaten(); }

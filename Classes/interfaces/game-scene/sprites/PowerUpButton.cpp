@@ -3,6 +3,14 @@
 #include "engine/render/Sprite.h"
 #include "interfaces/game-scene/sprites/PowerUpItemLabel.h"
 
+PowerUpButton* PowerUpButton::create(const std::string& itemId) {
+    PowerUpButton* button = create();
+    if (button) {
+        button->setItemId(itemId);
+    }
+    return button;
+}
+
 bool PowerUpButton::init() {
     if (!ActiveNodeButton::init()) {
         return false;
@@ -25,9 +33,22 @@ void PowerUpButton::setItemId(const std::string& itemId) {
         return;
     }
     itemId_ = itemId;
-    itemLabel_->setItemId(itemId);
-    if (ENGINE_ASSERT(itemId == "bird" || itemId == "hammer")) {
-        iconSprite_->setFrameNamed("ui-icon-" + itemId + ".png");
+    showItem();
+}
+
+void PowerUpButton::onNodeLoaded() {
+    if (!itemId_.empty()) {
+        showItem();
+    }
+}
+
+void PowerUpButton::showItem() {
+    if (!itemLabel_ || !iconSprite_) {
+        return;
+    }
+    itemLabel_->setItemId(itemId_);
+    if (ENGINE_ASSERT(itemId_ == "bird" || itemId_ == "hammer")) {
+        iconSprite_->setFrameNamed("ui-icon-" + itemId_ + ".png");
     }
 }
 

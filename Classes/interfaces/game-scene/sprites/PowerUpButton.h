@@ -13,6 +13,8 @@ class Sprite;
 class PowerUpButton : public qo::ActiveNodeButton, public LayoutOwner {
 public:
     static PowerUpButton* create() { return engine::create<PowerUpButton>(); }
+    /// A button for that power-up; its layout, when it gets one, shows it.
+    static PowerUpButton* create(const std::string& itemId);
     bool init() override;
 
     void onEnter() override;
@@ -24,6 +26,8 @@ public:
 
 private:
     bool bindMembers(layout::MemberBinder members) override;
+    void onNodeLoaded() override;
+    void showItem();
 
     std::string itemId_;
 

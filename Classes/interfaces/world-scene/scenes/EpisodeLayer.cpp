@@ -83,9 +83,13 @@ EpisodeLayer* EpisodeLayer::openNode(const Episode& episode) {
 }
 
 EpisodeLayer* EpisodeLayer::create(const Episode& episode) {
-    auto* layer = engine::create<EpisodeLayer>();
-    layer->setEpisode(episode);
-    return layer;
+    auto* layer = engine::make<EpisodeLayer>();
+    return layer->initWithEpisode(episode) ? layer : nullptr;
+}
+
+bool EpisodeLayer::initWithEpisode(const Episode& episode) {
+    setEpisode(episode);
+    return Node::init();
 }
 
 bool EpisodeLayer::bindMembers(layout::MemberBinder members) {

@@ -22,6 +22,7 @@ public:
 
     static EpisodeLayer* openNode(const Episode& episode);
     static EpisodeLayer* create(const Episode& episode);
+    bool initWithEpisode(const Episode& episode);
 
     /// That of the episode's n-th level, from 1.
     LevelButton& getLevelButton(int n) const { return *levelButtons_.at(n - 1); }
