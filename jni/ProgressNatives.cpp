@@ -65,12 +65,18 @@ JNIEXPORT jint Java_com_kelvaro_hollopikku_GetSetGameDataNative_getRemainLifeFul
 
 JNIEXPORT jboolean Java_com_kelvaro_hollopikku_ParseManager_isGemBoxAvailable(JNIEnv* env, jclass,
                                                                               jint box) {
+    if (!ENGINE_ASSERT(preferences::isGemBox(box))) {
+        return JNI_FALSE;
+    }
     return runNative(env, [&] { return preferences::isGemBoxAvailable(box); });
 }
 
 JNIEXPORT void Java_com_kelvaro_hollopikku_ParseManager_setGemBoxAvailability(JNIEnv* env, jclass,
                                                                               jint box,
                                                                               jboolean available) {
+    if (!ENGINE_ASSERT(preferences::isGemBox(box))) {
+        return;
+    }
     runNative(env, [&] { preferences::setGemBoxAvailability(box, available); });
 }
 

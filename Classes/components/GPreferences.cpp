@@ -158,20 +158,28 @@ void resetLevelsInfo() {
     edit([](ValueMap& data) { data.erase(Levels); });
 }
 
+bool isGemBox(int box) {
+    return box >= 0 && box < GemBoxCount;
+}
+
 bool isGemBoxAvailable(int box) {
-    ENGINE_ASSERT(box >= 0 && box < GemBoxCount);
+    if (!ENGINE_ASSERT(isGemBox(box))) {
+        return false;
+    }
     const Value state = section(GemBoxes)[std::to_string(box)];
     return state.isNone() || state.asInt() == 1;
 }
 
 bool isGemBoxAvailable(int episodeIndex, int slot) {
-    ENGINE_ASSERT(episodeIndex >= 0 && episodeIndex < Episode::Count);
-    ENGINE_ASSERT(slot >= 0 && slot < GemBoxesPerEpisode);
-    return isGemBoxAvailable(GemBoxesPerEpisode * episodeIndex + slot);
+    const bool inEpisodes = ENGINE_ASSERT(episodeIndex >= 0 && episodeIndex < Episode::Count);
+    const bool inEpisode = ENGINE_ASSERT(slot >= 0 && slot < GemBoxesPerEpisode);
+    return inEpisodes && inEpisode && isGemBoxAvailable(GemBoxesPerEpisode * episodeIndex + slot);
 }
 
 void setGemBoxAvailability(int box, bool available) {
-    ENGINE_ASSERT(box >= 0 && box < GemBoxCount);
+    if (!ENGINE_ASSERT(isGemBox(box))) {
+        return;
+    }
     edit([&](ValueMap& data) {
         ValueMap boxes = data[GemBoxes].asMap();
         boxes[std::to_string(box)] = available ? 1 : 0;

@@ -48,6 +48,8 @@ bool saveLevelInfo(int level, int score, int stars);
 void resetLevelsInfo();
 
 /// Boxes are numbered from 0 to 7 through all episodes; a slot is 0 or 1 within one.
+bool isGemBox(int box);
+/// Any other number is reported; no such box is available, and none is saved.
 bool isGemBoxAvailable(int box);
 bool isGemBoxAvailable(int episodeIndex, int slot);
 void setGemBoxAvailability(int box, bool available);

@@ -107,7 +107,7 @@ private:
         scheduler_.post([transfer = std::move(transfer)] {
             // Taken out, so that what it holds is let go of on the engine thread.
             const HttpCallback callback = std::exchange(transfer->callback, nullptr);
-            callback(transfer->response);
+            callback(std::move(transfer->response));
         });
     }
 

@@ -12,7 +12,7 @@ struct HttpResponse {
     std::string body;
 };
 
-using HttpCallback = std::function<void(const HttpResponse&)>;
+using HttpCallback = std::function<void(HttpResponse)>;
 
 /// Starts a GET request at once, beside any others. Engine thread only.
 ///

@@ -21,17 +21,24 @@ std::string keyFor(std::string_view name) {
     return path.empty() ? std::string(name) : path;
 }
 
-/// All the work that can be done away from the engine thread.
+// All the work that can be done away from the engine thread.
+
+std::optional<Bitmap> decodeBitmap(std::string_view data, bool withPixels) {
+    auto bitmap = withPixels ? codec::decode(data) : codec::measure(data);
+    if (bitmap && withPixels) {
+        bitmap->premultiply();
+    }
+    return bitmap;
+}
+
 std::optional<Bitmap> readBitmap(const std::string& fileName, bool withPixels) {
     const auto data = FileSystem::instance().read(fileName);
     if (!data) {
         return std::nullopt;
     }
-    auto bitmap = withPixels ? codec::decode(*data) : codec::measure(*data);
+    auto bitmap = decodeBitmap(*data, withPixels);
     if (!bitmap) {
         log::error("TextureCache", "Cannot decode the image " + fileName);
-    } else if (withPixels) {
-        bitmap->premultiply();
     }
     return bitmap;
 }
@@ -79,12 +86,13 @@ Texture* TextureCache::addImage(const Image& image, std::string_view key) {
     return store(keyFor(key), image.bitmap());
 }
 
-void TextureCache::addImageAsync(std::string_view fileName, Callback callback) {
+template <class Decode>
+void TextureCache::startLoad(std::string_view name, Callback callback, Decode decode) {
     auto load = std::make_unique<Load>();
     load->id = ++lastLoadId_;
-    load->key = keyFor(fileName);
+    load->key = keyFor(name);
     load->callback = std::move(callback);
-    load->cached = find(fileName);
+    load->cached = find(name);
 
     auto announce = [this, id = load->id, &scheduler = Director::instance().scheduler()] {
         scheduler.post([this, id] { complete(id); });
@@ -93,13 +101,26 @@ void TextureCache::addImageAsync(std::string_view fileName, Callback callback) {
         announce();
     } else {
         load->bitmap =
-            std::async(std::launch::async, [key = load->key, withPixels = needsPixels(), announce] {
-                auto bitmap = readBitmap(key, withPixels);
+            std::async(std::launch::async, [key = load->key, decode = std::move(decode), announce] {
+                auto bitmap = decode(key);
                 announce();
                 return bitmap;
             });
     }
     loads_.push_back(std::move(load));
+}
+
+void TextureCache::addImageAsync(std::string_view fileName, Callback callback) {
+    startLoad(fileName, std::move(callback), [withPixels = needsPixels()](const std::string& key) {
+        return readBitmap(key, withPixels);
+    });
+}
+
+void TextureCache::addImageDataAsync(std::string_view key, std::string data, Callback callback) {
+    startLoad(key, std::move(callback),
+              [data = std::move(data), withPixels = needsPixels()](const std::string& /*key*/) {
+                  return decodeBitmap(data, withPixels);
+              });
 }
 
 Texture* TextureCache::find(std::string_view name) const {

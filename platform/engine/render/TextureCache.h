@@ -32,6 +32,10 @@ public:
     /// later frame, with null when the file cannot be loaded.
     void addImageAsync(std::string_view fileName, Callback callback);
 
+    /// The same for a picture that came from elsewhere, cached under `key`. Data that is no
+    /// picture gives null, without a log line.
+    void addImageDataAsync(std::string_view key, std::string data, Callback callback);
+
     /// The texture of a file name or key; null when it is not cached.
     Texture* find(std::string_view name) const;
 
@@ -50,6 +54,9 @@ private:
     TextureCache();
     ~TextureCache();
 
+    /// Runs `decode` on another thread, unless the key is cached already.
+    template <class Decode>
+    void startLoad(std::string_view name, Callback callback, Decode decode);
     Texture* store(const std::string& key, Bitmap bitmap);
     void complete(unsigned loadId);
 

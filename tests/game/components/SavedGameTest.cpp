@@ -73,6 +73,22 @@ TEST_F(SavedGameTest, TotalsAndAResetThatSparesTheGemBoxes) {
     EXPECT_TRUE(isGemBoxAvailable(1, 0));
 }
 
+TEST_F(SavedGameTest, ANumberThatIsNoGemBoxIsReportedAndNeverSaved) {
+    const std::pair<std::function<void()>, const char*> calls[] = {
+        {[] { setGemBoxAvailability(8, false); }, "setGemBoxAvailability"},
+        {[] { setGemBoxAvailability(-1, true); }, "setGemBoxAvailability"},
+        {[] { EXPECT_FALSE(isGemBoxAvailable(8)); }, "isGemBoxAvailable"},
+        {[] { EXPECT_FALSE(isGemBoxAvailable(4, 0)); }, "isGemBoxAvailable"},
+        {[] { EXPECT_FALSE(isGemBoxAvailable(0, 2)); }, "isGemBoxAvailable"},
+    };
+    for (const auto& entry : calls) {
+        entry.first();
+        EXPECT_EQ(capturedLog().take(std::string("GPreferences function:") + entry.second), 1)
+            << &entry - calls;
+    }
+    EXPECT_FALSE(std::filesystem::exists(FileSystem::instance().writableFolder() + FileName));
+}
+
 TEST(SavedGame, LevelsMapToEpisodesAndBack) {
     for (int level = 1; level <= Episode::TotalLevels; ++level) {
         EXPECT_EQ(calcLevel(calcEpisode(level), calcEpisodeLevel(level)), level);

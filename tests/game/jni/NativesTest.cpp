@@ -180,6 +180,9 @@ TEST_F(NativesTest, BadArgumentsAreReportedAndChangeNothing) {
         [&] {
             qo::JniCaller<int>::callStatic(Utils, "getItemBalance", "(Ljava/lang/String;)I", &null);
         },
+        [] { qo::callStatic(ParseManager, "setGemBoxAvailability", 8, false); },
+        [] { qo::callStatic(ParseManager, "setGemBoxAvailability", -1, true); },
+        [] { EXPECT_FALSE(qo::callStatic<bool>(ParseManager, "isGemBoxAvailable", 8)); },
     };
     key::GiftCodeRefer.set("kept");
     for (const auto& call : calls) {
@@ -188,6 +191,7 @@ TEST_F(NativesTest, BadArgumentsAreReportedAndChangeNothing) {
     }
     EXPECT_EQ(Item::Gem.get(), 0);
     EXPECT_EQ(preferences::getLastLevel(), 0);
+    EXPECT_FALSE(preferences::getGameData().contains("gem-boxes"));
     EXPECT_EQ(key::NumAcceptHelpUnlockGate.get(BgmInfo::Spring), 0);
     EXPECT_EQ(key::ReceivedHeartCount.get("") + key::AskForLifeCount.get(""), 0);
     EXPECT_EQ(key::GiftCodeRefer.get(), "kept");

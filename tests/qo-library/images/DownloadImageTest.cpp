@@ -1,15 +1,26 @@
 #include "engine/files/FileSystem.h"
+#include "engine/render/ImageCodec.h"
 #include "engine/render/TextureCache.h"
 #include "images/QODownloadImage.h"
 #include "support/EngineTest.h"
 #include "support/HttpServer.h"
+
+#include <ctime>
 
 namespace qo {
 namespace {
 
 using support::HttpServer;
 
-class Download : public support::EngineTest {
+/// Seconds of processor time that the calling thread has used.
+double threadSeconds() {
+    timespec used{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &used);
+    return static_cast<double>(used.tv_sec) + static_cast<double>(used.tv_nsec) * 1e-9;
+}
+
+/// With graphics, so that pictures are decoded in full.
+class Download : public support::GraphicsTest {
 protected:
     /// Starts a download, which must not answer at once, and waits for it.
     engine::Texture* fetch(const std::string& url) {
@@ -50,6 +61,28 @@ TEST_F(Download, AnythingButAPictureOverHttpGivesNull) {
     }
     EXPECT_EQ(fetch("file://" + picturePath), nullptr);
     EXPECT_EQ(fetch(""), nullptr);
+}
+
+// The engine thread spends far less processor time on the download than decoding it takes.
+TEST_F(Download, IsDecodedOffTheEngineThread) {
+    constexpr int Side = 2048;
+    const std::string path = engine::FileSystem::instance().writableFolder() + "large.png";
+    ASSERT_TRUE(engine::codec::savePng(engine::Bitmap::blank(Side, Side), path));
+    const std::string large = engine::FileSystem::instance().read(path).value();
+    const HttpServer largeServer{{{"/large", HttpServer::ok(large)}}};
+    // Sets up the network first.
+    ASSERT_TRUE(fetch(server.url("/picture")));
+
+    const double decodingStarts = threadSeconds();
+    ASSERT_TRUE(engine::codec::decode(large));
+    const double decoding = threadSeconds() - decodingStarts;
+
+    const double downloadStarts = threadSeconds();
+    engine::Texture* texture = fetch(largeServer.url("/large"));
+    const double download = threadSeconds() - downloadStarts;
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture->pixelWidth(), Side);
+    EXPECT_LT(download, decoding / 2) << decoding;
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "support/EngineTest.h"
 #include "widgets/QOButton.h"
 #include "widgets/QONodeButton.h"
+#include "widgets/QOTouchManager.h"
 
 namespace qo {
 namespace {
@@ -91,7 +92,7 @@ TEST_F(Buttons, AMoveSpoilsTheClickOnlyAsConfigured) {
     }
 }
 
-TEST_F(Buttons, ZoomPutsTheClickOffWithoutHoldingTheLock) {
+TEST_F(Buttons, ZoomPutsTheClickOffAndKeepsOtherButtonsWaiting) {
     addButton(OnSecond, '2');
     first->setZoom(true);
     first->setTouchUpCallback([&](engine::Touch* touch, engine::Event* event) {
@@ -110,9 +111,30 @@ TEST_F(Buttons, ZoomPutsTheClickOffWithoutHoldingTheLock) {
     step(3, 0.01F);
     EXPECT_NEAR(first->scaleX(), 1.15F, 0.001F);
     step(3, 0.01F);
-    EXPECT_EQ(clicks, "2");
+    EXPECT_EQ(clicks, "");
     step(2, 0.01F);
-    EXPECT_EQ(clicks, "21");
+    EXPECT_EQ(clicks, "1");
+    tap(OnSecond);
+    EXPECT_EQ(clicks, "12");
+}
+
+TEST_F(Buttons, AClickPutOffThatNeverComesLetsTheOthersBePressed) {
+    constexpr Vec2 OnThird{320, 120};
+    addButton(OnSecond, '2');
+    const std::function<void(engine::Node*)> preventions[] = {
+        [](engine::Node* button) { button->removeFromParent(); },
+        [](engine::Node* button) { button->pause(); },
+    };
+    for (const auto& prevent : preventions) {
+        auto* zooming = addButton(OnThird, '3');
+        zooming->setZoom(true);
+        touchDown(OnThird);
+        touchUp(OnThird);
+        prevent(zooming);
+        advance(0.5F);
+        tap(OnSecond);
+        EXPECT_EQ(std::exchange(clicks, {}), "2") << &prevent - preventions;
+    }
 }
 
 TEST_F(Buttons, AClickPutOffIsDroppedOnceTheSceneIsChanging) {
@@ -122,6 +144,7 @@ TEST_F(Buttons, AClickPutOffIsDroppedOnceTheSceneIsChanging) {
     step(1, 0.2F);
     step(1, 0.2F);
     EXPECT_EQ(clicks, "");
+    EXPECT_FALSE(TouchManager::getInstance()->isLocked());
 }
 
 TEST_F(Buttons, ZoomBackWhenTheFingerLeavesOrIsCancelled) {

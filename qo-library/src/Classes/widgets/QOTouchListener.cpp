@@ -18,6 +18,8 @@ namespace {
 
 constexpr int ZoomInTag = 999;
 constexpr int ZoomOutTag = 1000;
+/// Seconds past its due time that a click put off may keep every other button waiting.
+constexpr float LateClickAllowance = 0.25F;
 
 /// Takes a copy, since the callback may replace itself.
 void notify(TouchListener::TouchCallback callback, Touch* touch, Event* event) {
@@ -99,15 +101,15 @@ void TouchListener::handleMoved(Touch* touch, Event* event) {
 }
 
 void TouchListener::handleEnded(Touch* touch, Event* event) {
-    // Before the click is put off, whose hold on the touch would pass for a finger still down.
-    TouchManager::getInstance()->unlock(touch);
-
-    if (inside_ == (touchType_ == TouchType::Inside)) {
-        if (inside_ && zoomsWhilePressed()) {
-            zoomOutThenClick(touch);
-        } else {
+    const bool endsWhereItCounts = inside_ == (touchType_ == TouchType::Inside);
+    if (endsWhereItCounts && inside_ && zoomsWhilePressed()) {
+        // The lock lasts until the click, so that no other button acts before this one.
+        zoomOutThenClick(touch);
+    } else {
+        if (endsWhereItCounts) {
             deliverClick(touch, event);
         }
+        TouchManager::getInstance()->unlock(touch);
     }
     if (inside_) {
         // The click may have disabled the widget, which must then go on looking disabled.
@@ -154,17 +156,21 @@ float TouchListener::remainingZoomTime(bool in) const {
 void TouchListener::zoomOutThenClick(Touch* touch) {
     const auto* zoomIn = dynamic_cast<engine::FiniteAction*>(node_->actionWithTag(ZoomInTag));
     const float wait = zoomIn ? std::max(zoomDuration_ - zoomIn->elapsed(), 0.0F) : 0;
+    // Holding the touch keeps it locked; should the node go first, the manager lets go of it.
     const auto deliver = [this, touch = engine::RefPtr(touch)] {
         // Another button may have sent the player elsewhere while this one was zooming.
         if (!engine::Director::instance().isChangingScene()) {
             Event event;
             deliverClick(touch, &event);
         }
+        TouchManager::getInstance()->unlock(touch);
     };
     node_->runAction(
         actions::sequence({actions::delay(wait), actions::scaleTo(zoomDuration_, baseScale_),
                            actions::call(deliver)}),
         ZoomOutTag);
+    // A paused node would hold its click, and the lock with it, for as long as it is paused.
+    TouchManager::getInstance()->unlockAfter(touch, wait + zoomDuration_ + LateClickAllowance);
 }
 
 void TouchListener::deliverClick(Touch* touch, Event* event) const {

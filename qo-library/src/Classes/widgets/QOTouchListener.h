@@ -52,7 +52,8 @@ public:
     bool isCancelTouchEnd() const { return cancelTouchEnd_; }
     void setTouchMovedThreshold(float points) { moveThreshold_ = points; }
 
-    /// Whether the node grows while pressed. The click then comes once it has shrunk back.
+    /// Whether the node grows while pressed. The click then comes once it has shrunk back, and no
+    /// other widget takes a touch before it.
     void setZoom(bool zoom) { zoom_ = zoom; }
     bool isZoom() const { return zoom_; }
     void setZoomScaleRatio(float ratio) { zoomScaleRatio_ = ratio; }

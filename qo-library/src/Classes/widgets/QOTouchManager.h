@@ -14,6 +14,8 @@ public:
     void lock(engine::Touch* touch) { touch_ = touch; }
     /// Ignores any touch but the one held.
     void unlock(engine::Touch* touch);
+    /// Unlocks `touch` once `seconds` have passed, if it is still held then.
+    void unlockAfter(engine::Touch* touch, float seconds);
     /// A touch that ended unseen by its widget is let go of here.
     bool isLocked();
 
