@@ -2,6 +2,7 @@
 
 #include "common/friends/StoredFriends.h"
 #include "components/PreferenceKeys.h"
+#include "engine/files/KeyValueStore.h"
 
 #include <algorithm>
 #include <array>
@@ -40,6 +41,14 @@ void addMessagesFrom(const InvitableFriendInfo& sender, std::vector<MessageInfo>
     }
 }
 
+/// Java adds the lives that friends send at any time, on threads of its own. Those that arrived
+/// after the message was read stay for the next one.
+void takeLives(int lives, const std::string& senderId) {
+    const auto received = ReceivedHeartCount.at(senderId);
+    engine::KeyValueStore::instance().atomically(
+        [&] { received.set(std::max(received.get() - lives, 0)); });
+}
+
 } // namespace
 
 std::vector<MessageInfo> messages() {
@@ -52,7 +61,7 @@ std::vector<MessageInfo> messages() {
 
 void clear(const MessageInfo& message) {
     if (message.kind == RequestType::ReceivedLife) {
-        ReceivedHeartCount.set(0, message.senderId);
+        takeLives(message.lives, message.senderId);
     } else if (message.kind == RequestType::SendLife) {
         AskForLifeCount.set(0, message.senderId);
     } else {

@@ -9,6 +9,7 @@
 #include "components/GameEvents.h"
 #include "engine/text/Label.h"
 #include "services/AchievementManager.h"
+#include "services/Facebook.h"
 #include "services/FacebookEvents.h"
 #include "support/game/MapTest.h"
 #include "support/game/Services.h"
@@ -166,6 +167,21 @@ TEST_F(FriendDialogsTest, OnlyTheRequestsWhoseAnswersWentOutLeaveTheInbox) {
     for (const std::string id : {"friend1", "friend2", "friend3"}) {
         EXPECT_EQ(preferences::key::AskForLifeCount.get(id) > 0, id == "friend2") << id;
     }
+}
+
+TEST_F(FriendDialogsTest, LivesThatArriveWhileTheInboxIsOpenAreKept) {
+    services().addFriends(1).addRequest("friend1", "life").addRequest("friend1", "life");
+    services().logInToFacebook();
+    setLives(10);
+    open(MessageDialog::openNode());
+    services().addRequest("friend1", "life");
+    facebook::readRequest();
+    services().settle();
+
+    pressText("Accept");
+    EXPECT_EQ(Item::Life.get(), 12) << "as the row said";
+    EXPECT_EQ(preferences::key::ReceivedHeartCount.get("friend1"), 1);
+    EXPECT_THAT(textsOf(row(0)), ElementsAre("1", "Friend 1", "Give you a life"));
 }
 
 TEST_F(FriendDialogsTest, NamesKeepWhatCanBeWrittenAndAreNeverBlank) {
