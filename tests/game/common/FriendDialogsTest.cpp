@@ -139,8 +139,7 @@ TEST_F(FriendDialogsTest, OnlyCheckedFriendsAreInvited) {
 TEST_F(FriendDialogsTest, OneAcceptEmptiesTheInbox) {
     services().addFriends(3).addRequest("friend1", "life").addRequest("friend1", "life");
     services().addRequest("friend2", "ask-life").addRequest("friend3", "ask-life");
-    services().logInToFacebook();
-    preferences::key::RequestHelpUnlockGate.set(true, Episode::at(1), "friend1");
+    services().addRequest("friend1", "ask-help-autumn").logInToFacebook();
     setLives(19);
     open(MessageDialog::openNode());
     EXPECT_TRUE(shows("Give you 2 lives") && shows("Want you help unlock autumn gate"));
@@ -166,6 +165,27 @@ TEST_F(FriendDialogsTest, OnlyTheRequestsWhoseAnswersWentOutLeaveTheInbox) {
     facebook::event::GameRequestDialogDidCompleteSendLife.dispatch();
     for (const std::string id : {"friend1", "friend2", "friend3"}) {
         EXPECT_EQ(preferences::key::AskForLifeCount.get(id) > 0, id == "friend2") << id;
+    }
+}
+
+TEST_F(FriendDialogsTest, FriendsGetHelpWithTheirGatesFromTheInbox) {
+    services().addFriends(2).addRequest("friend1", "ask-help-spring");
+    services().addRequest("friend2", "ask-help-autumn").addRequest("friend2", "ask-help-winter");
+    services().logInToFacebook();
+    open(MessageDialog::openNode());
+    EXPECT_THAT(textsOf(row(0)), ElementsAre("1", "Friend 1", "Want you help unlock spring gate"));
+    EXPECT_THAT(textsOf(row(1)), ElementsAre("2", "Friend 2", "Want you help unlock autumn gate"));
+    EXPECT_THAT(textsOf(row(2)), ElementsAre("3", "Friend 2", "Want you help unlock winter gate"));
+
+    pressText("Accept");
+    EXPECT_THAT(services().outbox(),
+                ElementsAre("accept_help_unclock_spring_gate_tumblechew | friend1",
+                            "accept_help_unclock_autumn_gate_tumblechew | friend2",
+                            "accept_help_unclock_WINTER_gate_tumblechew | friend2"));
+    step();
+    EXPECT_THAT(visibleTexts(), Contains(HasSubstr("No messages")));
+    for (const Episode& gate : Episode::List) {
+        EXPECT_FALSE(preferences::key::RequestHelpUnlockGate.get(gate, "friend2"));
     }
 }
 

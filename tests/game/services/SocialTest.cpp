@@ -86,6 +86,7 @@ TEST_F(SocialTest, TheExamplesFriendsAndRequestsReachTheKeysOnce) {
     EXPECT_EQ(key::ReceivedHeartCount.get("aino"), 2);
     EXPECT_EQ(key::AskForLifeCount.get("mateo"), 1);
     EXPECT_EQ(key::NumAcceptHelpUnlockGate.get(BgmInfo::Spring), 1);
+    EXPECT_TRUE(key::RequestHelpUnlockGate.get(BgmInfo::Spring, "mateo"));
 
     for (const std::string& url :
          {key::FacebookPlayerImageUrl.get("zuri"), facebook::getCurrentUserAvatarUrl()}) {
@@ -133,6 +134,20 @@ TEST_F(SocialTest, EachKindOfRequestCompletesWithItsOwnEvent) {
     }
     EXPECT_EQ(answers(), expected);
     EXPECT_EQ(services_.outbox().front(), "invite_tumblechew | a,b");
+}
+
+TEST_F(SocialTest, FriendsAskForHelpWithTheirOwnGates) {
+    services_.logInToFacebook();
+    services_.addRequest("aino", "ask-help-autumn").addRequest("zuri", "ask-help-winter");
+    services_.addRequest("zuri", "ask-help-summer");
+    facebook::readRequest();
+    services_.settle();
+    EXPECT_EQ(support::capturedLog().take("ask-help-summer"), 1) << "the summer has no gate";
+    for (const Episode& gate : Episode::List) {
+        EXPECT_EQ(key::RequestHelpUnlockGate.get(gate, "aino"), &gate == &BgmInfo::Autumn);
+        EXPECT_EQ(key::RequestHelpUnlockGate.get(gate, "zuri"), &gate == &BgmInfo::Winter);
+        EXPECT_EQ(key::NumAcceptHelpUnlockGate.get(gate), 0) << "nobody has helped the player";
+    }
 }
 
 TEST_F(SocialTest, ADeletedRequestNeverArrives) {

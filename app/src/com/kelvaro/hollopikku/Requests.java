@@ -21,9 +21,11 @@ final class Requests {
             "accept_help_unclock_autumn_gate_tumblechew",
             "accept_help_unclock_WINTER_gate_tumblechew");
 
-    /** By episode. */
+    /** By episode: a friend has helped with the player's gate, or asks for help with their own. */
     private static final List<String> GATE_HELP =
             List.of("help-spring", "help-autumn", "help-winter");
+    private static final List<String> GATE_HELP_WANTED =
+            List.of("ask-help-spring", "ask-help-autumn", "ask-help-winter");
     private static final String DELETED_FILE = "deleted-requests.txt";
     private static final int COLUMNS = 3;
 
@@ -59,6 +61,8 @@ final class Requests {
             GetSetGameDataNative.setAskForLifeCount(friendId);
         } else if (GATE_HELP.contains(kind)) {
             GetSetGameDataNative.setRequestHelpUnLockGate(GATE_HELP.indexOf(kind), friendId);
+        } else if (GATE_HELP_WANTED.contains(kind)) {
+            GetSetGameDataNative.setAskHelpUnLockGate(GATE_HELP_WANTED.indexOf(kind), friendId);
         } else {
             Host.warning("facebook", "Unknown kind of request: " + kind);
         }
