@@ -189,6 +189,28 @@ TEST_F(FriendDialogsTest, FriendsGetHelpWithTheirGatesFromTheInbox) {
     }
 }
 
+TEST_F(FriendDialogsTest, AnswersThatFailOrAreCancelledKeepTheirRows) {
+    services().addFriends(4);
+    for (const std::string id : {"friend1", "friend2", "friend3", "friend4"}) {
+        services().addRequest(id, "ask-life");
+    }
+    services().addRequest("friend3", "ask-help-autumn");
+    services().set("facebook.requests.friend2", "fail").set("facebook.requests.friend3", "cancel");
+    services().logInToFacebook();
+    open(MessageDialog::openNode());
+    pressText("Accept");
+    services().settle();
+
+    for (const std::string id : {"friend1", "friend2", "friend3", "friend4"}) {
+        const bool kept = id == "friend2" || id == "friend3";
+        EXPECT_EQ(preferences::key::AskForLifeCount.get(id) > 0, kept) << id;
+        EXPECT_EQ(preferences::key::RequestHelpUnlockGate.get(BgmInfo::Autumn, id), id == "friend3")
+            << id;
+    }
+    EXPECT_THAT(textsOf(row(0)), ElementsAre("1", "Friend 2", "Ask you to send a life"));
+    EXPECT_THAT(textsOf(row(2)), ElementsAre("3", "Friend 3", "Want you help unlock autumn gate"));
+}
+
 TEST_F(FriendDialogsTest, LivesThatArriveWhileTheInboxIsOpenAreKept) {
     services().addFriends(1).addRequest("friend1", "life").addRequest("friend1", "life");
     services().logInToFacebook();
