@@ -10,7 +10,6 @@
 #include "engine/text/Label.h"
 #include "services/AchievementManager.h"
 #include "services/Facebook.h"
-#include "services/FacebookEvents.h"
 #include "support/game/MapTest.h"
 #include "support/game/Services.h"
 
@@ -28,7 +27,6 @@ protected:
     }
 
     support::Services& services() { return *services_; }
-    void goOffline() { services_.reset(); }
 
     /// Counts from the top.
     FriendInfoNode* row(int position) { return find<FriendScrollView>()->getInfoNode(position); }
@@ -151,23 +149,6 @@ TEST_F(FriendDialogsTest, OneAcceptEmptiesTheInbox) {
     EXPECT_THAT(visibleTexts(), Contains(HasSubstr("No messages")));
 }
 
-TEST_F(FriendDialogsTest, OnlyTheRequestsWhoseAnswersWentOutLeaveTheInbox) {
-    services().addFriends(3).addRequest("friend1", "ask-life").addRequest("friend2", "ask-life");
-    services().addRequest("friend3", "ask-life").logInToFacebook();
-    open(MessageDialog::openNode());
-
-    // Offline the real outcomes never come, so the test can make up its own.
-    goOffline();
-    pressText("Accept");
-    support::awaitServices();
-    facebook::event::GameRequestDialogDidCompleteSendLife.dispatch();
-    facebook::event::GameRequestDialogDidCancel.dispatch();
-    facebook::event::GameRequestDialogDidCompleteSendLife.dispatch();
-    for (const std::string id : {"friend1", "friend2", "friend3"}) {
-        EXPECT_EQ(preferences::key::AskForLifeCount.get(id) > 0, id == "friend2") << id;
-    }
-}
-
 TEST_F(FriendDialogsTest, FriendsGetHelpWithTheirGatesFromTheInbox) {
     services().addFriends(2).addRequest("friend1", "ask-help-spring");
     services().addRequest("friend2", "ask-help-autumn").addRequest("friend2", "ask-help-winter");
@@ -189,7 +170,7 @@ TEST_F(FriendDialogsTest, FriendsGetHelpWithTheirGatesFromTheInbox) {
     }
 }
 
-TEST_F(FriendDialogsTest, AnswersThatFailOrAreCancelledKeepTheirRows) {
+TEST_F(FriendDialogsTest, OnlyTheRequestsWhoseAnswersWentOutLeaveTheInbox) {
     services().addFriends(4);
     for (const std::string id : {"friend1", "friend2", "friend3", "friend4"}) {
         services().addRequest(id, "ask-life");
