@@ -32,7 +32,8 @@ void bindServiceEvents() {
     using namespace parse::event;
     bindToJava("com/kelvaro/hollopikku/FacebookManager", LogInSuccessNewUser, LogInSuccess,
                LogInFail, LogInCancel, LogOut, DoneFetchInvitableFriend, FailFetchInvitableFriend,
-               DoneFetchPlayerFriend, FailFetchPlayerFriend);
+               DoneFetchPlayerFriend, FailFetchPlayerFriend, GameRequestDialogDidFail,
+               GameRequestDialogDidCancel);
     bindToJava("com/kelvaro/hollopikku/GooglePlusManager", SignInSuccessful, SignInFailed, SignOut);
     bindToJava("com/kelvaro/hollopikku/ParseManager", GetGiftCodeSuccess, GetGiftCodeFailed,
                SubmitGameData, ResetGameData, RetrieveGameData);

@@ -24,6 +24,11 @@ bool isEpisodeIndex(int index) {
     return index >= 0 && index < Episode::Count;
 }
 
+/// The last episode has no gate.
+bool isGateIndex(int index) {
+    return index >= 0 && index < Episode::Count - 1;
+}
+
 /// Counting reads and then writes, and several of Java's threads may do it at once.
 void atomically(const std::function<void()>& work) {
     engine::KeyValueStore::instance().atomically(work);
@@ -104,6 +109,16 @@ JNIEXPORT void Java_com_kelvaro_hollopikku_GetSetGameDataNative_setRequestHelpUn
     if (ENGINE_ASSERT(isEpisodeIndex(episodeIndex) && friendId)) {
         runNative(env, [&] {
             countHelpOnce(Episode::at(episodeIndex), JniToNativeConverter::toString(friendId));
+        });
+    }
+}
+
+JNIEXPORT void Java_com_kelvaro_hollopikku_GetSetGameDataNative_setAskHelpUnLockGate(
+    JNIEnv* env, jclass, jint episodeIndex, jstring friendId) {
+    if (ENGINE_ASSERT(isGateIndex(episodeIndex) && friendId)) {
+        runNative(env, [&] {
+            key::RequestHelpUnlockGate.set(true, Episode::at(episodeIndex),
+                                           JniToNativeConverter::toString(friendId));
         });
     }
 }

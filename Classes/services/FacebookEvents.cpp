@@ -11,6 +11,8 @@ const qo::JniEventInfo<> DoneFetchInvitableFriend("DoneFetchInvitableFriend");
 const qo::JniEventInfo<> FailFetchInvitableFriend("FailFetchInvitableFriend");
 const qo::JniEventInfo<> DoneFetchPlayerFriend("DoneFetchPlayerFriend");
 const qo::JniEventInfo<> FailFetchPlayerFriend("FailFetchPlayerFriend");
+const qo::JniEventInfo<> GameRequestDialogDidFail("GameRequestDialogDidFail");
+const qo::JniEventInfo<> GameRequestDialogDidCancel("GameRequestDialogDidCancel");
 const qo::EventInfo<> GameRequestDialogDidCompleteInvite("GameRequestDialogDidCompleteInvite");
 const qo::EventInfo<> GameRequestDialogDidCompleteAskLife("GameRequestDialogDidCompleteAskLife");
 const qo::EventInfo<> GameRequestDialogDidCompleteSendLife("GameRequestDialogDidCompleteSendLife");
@@ -26,7 +28,5 @@ const qo::EventInfo<> SharerDidCancel("SharerDidCancel");
 const qo::EventInfo<> AppInviteDialogDidComplete("AppInviteDialogDidComplete");
 const qo::EventInfo<> AppInviteDialogDidFail("AppInviteDialogDidFail");
 const qo::EventInfo<> GameRequestDialogDidComplete("GameRequestDialogDidComplete");
-const qo::EventInfo<> GameRequestDialogDidFail("GameRequestDialogDidFail");
-const qo::EventInfo<> GameRequestDialogDidCancel("GameRequestDialogDidCancel");
 
 } // namespace facebook::event

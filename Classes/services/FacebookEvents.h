@@ -17,6 +17,10 @@ extern const qo::JniEventInfo<> DoneFetchInvitableFriend;
 extern const qo::JniEventInfo<> FailFetchInvitableFriend;
 extern const qo::JniEventInfo<> DoneFetchPlayerFriend;
 extern const qo::JniEventInfo<> FailFetchPlayerFriend;
+/// A request to friends has not gone out. Like the completions below, these come in the order in
+/// which the requests were sent.
+extern const qo::JniEventInfo<> GameRequestDialogDidFail;
+extern const qo::JniEventInfo<> GameRequestDialogDidCancel;
 
 /// A request has gone out; those about a gate carry the gate's episode.
 extern const qo::EventInfo<> GameRequestDialogDidCompleteInvite;
@@ -34,7 +38,5 @@ extern const qo::EventInfo<> SharerDidCancel;
 extern const qo::EventInfo<> AppInviteDialogDidComplete;
 extern const qo::EventInfo<> AppInviteDialogDidFail;
 extern const qo::EventInfo<> GameRequestDialogDidComplete;
-extern const qo::EventInfo<> GameRequestDialogDidFail;
-extern const qo::EventInfo<> GameRequestDialogDidCancel;
 
 } // namespace facebook::event

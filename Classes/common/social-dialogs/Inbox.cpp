@@ -2,6 +2,7 @@
 
 #include "common/friends/StoredFriends.h"
 #include "components/PreferenceKeys.h"
+#include "engine/files/KeyValueStore.h"
 
 #include <algorithm>
 #include <array>
@@ -11,9 +12,17 @@ namespace {
 
 using namespace preferences::key;
 
-/// By episode.
-constexpr std::array GateHelp{RequestType::AcceptHelpSpringGate, RequestType::AcceptHelpAutumnGate,
-                              RequestType::AcceptHelpWinterGate};
+/// A friend's request for help with the gate of an episode, by episode.
+struct GateHelpWanted {
+    RequestType answer;
+    const char* description;
+};
+
+constexpr std::array GateHelp{
+    GateHelpWanted{RequestType::AcceptHelpSpringGate, "Want you help unlock spring gate"},
+    GateHelpWanted{RequestType::AcceptHelpAutumnGate, "Want you help unlock autumn gate"},
+    GateHelpWanted{RequestType::AcceptHelpWinterGate, "Want you help unlock winter gate"},
+};
 
 std::string describeGift(int lives) {
     return "Give you " + (lives == 1 ? "a life" : std::to_string(lives) + " lives");
@@ -35,9 +44,17 @@ void addMessagesFrom(const InvitableFriendInfo& sender, std::vector<MessageInfo>
     for (std::size_t gate = 0; gate < GateHelp.size(); ++gate) {
         const Episode& episode = Episode::List[gate];
         if (RequestHelpUnlockGate.get(episode, id)) {
-            add("Want you help unlock " + episode.getName() + " gate", GateHelp[gate]);
+            add(GateHelp[gate].description, GateHelp[gate].answer);
         }
     }
+}
+
+/// Java adds the lives that friends send at any time, on threads of its own. Those that arrived
+/// after the message was read stay for the next one.
+void takeLives(int lives, const std::string& senderId) {
+    const auto received = ReceivedHeartCount.at(senderId);
+    engine::KeyValueStore::instance().atomically(
+        [&] { received.set(std::max(received.get() - lives, 0)); });
 }
 
 } // namespace
@@ -52,17 +69,18 @@ std::vector<MessageInfo> messages() {
 
 void clear(const MessageInfo& message) {
     if (message.kind == RequestType::ReceivedLife) {
-        ReceivedHeartCount.set(0, message.senderId);
+        takeLives(message.lives, message.senderId);
     } else if (message.kind == RequestType::SendLife) {
         AskForLifeCount.set(0, message.senderId);
     } else {
-        const auto gate = std::ranges::find(GateHelp, message.kind) - GateHelp.begin();
+        const auto gate =
+            std::ranges::find(GateHelp, message.kind, &GateHelpWanted::answer) - GateHelp.begin();
         RequestHelpUnlockGate.set(false, Episode::List.at(gate), message.senderId);
     }
 }
 
 RequestType helpWithGateOf(const Episode& episode) {
-    return GateHelp.at(episode.getIndex());
+    return GateHelp.at(episode.getIndex()).answer;
 }
 
 } // namespace inbox

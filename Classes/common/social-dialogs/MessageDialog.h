@@ -29,8 +29,8 @@ private:
     void onAnswerLost();
 
     std::vector<MessageInfo> messages_;
-    /// The requests whose answers are on their way, oldest first. A completion does not name the
-    /// friend, but completions come in this order.
+    /// The requests whose answers are on their way, oldest first. Neither a completion nor a
+    /// failure names the friend, but they come in this order.
     std::deque<MessageInfo> underway_;
 
     FriendChecklist list_{"messageScrollView", "acceptButton"};

@@ -9,7 +9,7 @@
 #include "components/GameEvents.h"
 #include "engine/text/Label.h"
 #include "services/AchievementManager.h"
-#include "services/FacebookEvents.h"
+#include "services/Facebook.h"
 #include "support/game/MapTest.h"
 #include "support/game/Services.h"
 
@@ -27,7 +27,6 @@ protected:
     }
 
     support::Services& services() { return *services_; }
-    void goOffline() { services_.reset(); }
 
     /// Counts from the top.
     FriendInfoNode* row(int position) { return find<FriendScrollView>()->getInfoNode(position); }
@@ -138,8 +137,7 @@ TEST_F(FriendDialogsTest, OnlyCheckedFriendsAreInvited) {
 TEST_F(FriendDialogsTest, OneAcceptEmptiesTheInbox) {
     services().addFriends(3).addRequest("friend1", "life").addRequest("friend1", "life");
     services().addRequest("friend2", "ask-life").addRequest("friend3", "ask-life");
-    services().logInToFacebook();
-    preferences::key::RequestHelpUnlockGate.set(true, Episode::at(1), "friend1");
+    services().addRequest("friend1", "ask-help-autumn").logInToFacebook();
     setLives(19);
     open(MessageDialog::openNode());
     EXPECT_TRUE(shows("Give you 2 lives") && shows("Want you help unlock autumn gate"));
@@ -151,21 +149,62 @@ TEST_F(FriendDialogsTest, OneAcceptEmptiesTheInbox) {
     EXPECT_THAT(visibleTexts(), Contains(HasSubstr("No messages")));
 }
 
-TEST_F(FriendDialogsTest, OnlyTheRequestsWhoseAnswersWentOutLeaveTheInbox) {
-    services().addFriends(3).addRequest("friend1", "ask-life").addRequest("friend2", "ask-life");
-    services().addRequest("friend3", "ask-life").logInToFacebook();
+TEST_F(FriendDialogsTest, FriendsGetHelpWithTheirGatesFromTheInbox) {
+    services().addFriends(2).addRequest("friend1", "ask-help-spring");
+    services().addRequest("friend2", "ask-help-autumn").addRequest("friend2", "ask-help-winter");
+    services().logInToFacebook();
     open(MessageDialog::openNode());
+    EXPECT_THAT(textsOf(row(0)), ElementsAre("1", "Friend 1", "Want you help unlock spring gate"));
+    EXPECT_THAT(textsOf(row(1)), ElementsAre("2", "Friend 2", "Want you help unlock autumn gate"));
+    EXPECT_THAT(textsOf(row(2)), ElementsAre("3", "Friend 2", "Want you help unlock winter gate"));
 
-    // Offline the real outcomes never come, so the test can make up its own.
-    goOffline();
     pressText("Accept");
-    support::awaitServices();
-    facebook::event::GameRequestDialogDidCompleteSendLife.dispatch();
-    facebook::event::GameRequestDialogDidCancel.dispatch();
-    facebook::event::GameRequestDialogDidCompleteSendLife.dispatch();
-    for (const std::string id : {"friend1", "friend2", "friend3"}) {
-        EXPECT_EQ(preferences::key::AskForLifeCount.get(id) > 0, id == "friend2") << id;
+    EXPECT_THAT(services().outbox(),
+                ElementsAre("accept_help_unclock_spring_gate_tumblechew | friend1",
+                            "accept_help_unclock_autumn_gate_tumblechew | friend2",
+                            "accept_help_unclock_WINTER_gate_tumblechew | friend2"));
+    step();
+    EXPECT_THAT(visibleTexts(), Contains(HasSubstr("No messages")));
+    for (const Episode& gate : Episode::List) {
+        EXPECT_FALSE(preferences::key::RequestHelpUnlockGate.get(gate, "friend2"));
     }
+}
+
+TEST_F(FriendDialogsTest, OnlyTheRequestsWhoseAnswersWentOutLeaveTheInbox) {
+    services().addFriends(4);
+    for (const std::string id : {"friend1", "friend2", "friend3", "friend4"}) {
+        services().addRequest(id, "ask-life");
+    }
+    services().addRequest("friend3", "ask-help-autumn");
+    services().set("facebook.requests.friend2", "fail").set("facebook.requests.friend3", "cancel");
+    services().logInToFacebook();
+    open(MessageDialog::openNode());
+    pressText("Accept");
+    services().settle();
+
+    for (const std::string id : {"friend1", "friend2", "friend3", "friend4"}) {
+        const bool kept = id == "friend2" || id == "friend3";
+        EXPECT_EQ(preferences::key::AskForLifeCount.get(id) > 0, kept) << id;
+        EXPECT_EQ(preferences::key::RequestHelpUnlockGate.get(BgmInfo::Autumn, id), id == "friend3")
+            << id;
+    }
+    EXPECT_THAT(textsOf(row(0)), ElementsAre("1", "Friend 2", "Ask you to send a life"));
+    EXPECT_THAT(textsOf(row(2)), ElementsAre("3", "Friend 3", "Want you help unlock autumn gate"));
+}
+
+TEST_F(FriendDialogsTest, LivesThatArriveWhileTheInboxIsOpenAreKept) {
+    services().addFriends(1).addRequest("friend1", "life").addRequest("friend1", "life");
+    services().logInToFacebook();
+    setLives(10);
+    open(MessageDialog::openNode());
+    services().addRequest("friend1", "life");
+    facebook::readRequest();
+    services().settle();
+
+    pressText("Accept");
+    EXPECT_EQ(Item::Life.get(), 12) << "as the row said";
+    EXPECT_EQ(preferences::key::ReceivedHeartCount.get("friend1"), 1);
+    EXPECT_THAT(textsOf(row(0)), ElementsAre("1", "Friend 1", "Give you a life"));
 }
 
 TEST_F(FriendDialogsTest, NamesKeepWhatCanBeWrittenAndAreNeverBlank) {

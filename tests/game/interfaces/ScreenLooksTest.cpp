@@ -2,6 +2,8 @@
 #include "common/LifeExtensionDialog.h"
 #include "common/OptionDialog.h"
 #include "common/ResetDialog.h"
+#include "common/friends/FriendInfoNode.h"
+#include "common/friends/FriendScrollView.h"
 #include "common/level-dialogs/LevelIntro.h"
 #include "common/shop-dialog/ShopDialog.h"
 #include "common/social-dialogs/FacebookInviteDialog.h"
@@ -98,12 +100,24 @@ TEST_P(ScreenLooks, DialogsOfTheMap) {
     services.addFriend({"long", "Maximiliana Featherstonehaugh-Cholmondeley", {1, 2, 30000}});
     services.addFriend({"far", "山田 太郎", {1, 2, 500}}).addFriend({"nameless", "", {1, 2, 400}});
     services.addRequest("friend1", "life").addRequest("friend2", "ask-life");
-    services.addRequest("long", "life").logInToFacebook();
+    services.addRequest("friend2", "ask-help-spring").addRequest("friend3", "ask-help-autumn");
+    services.addRequest("friend4", "ask-help-winter").addRequest("long", "life");
+    services.logInToFacebook();
     openMap(9);
     setLives(12);
     waitUntil([] { return false; }, 0.3F);
     shoot("map-friends");
     shootFriendDialogs("-online");
+
+    // The rest of the inbox: the winter gate and a long name.
+    auto* inbox = MessageDialog::openNode();
+    open(inbox);
+    const auto* rows = find<FriendScrollView>();
+    drag(placeOf(rows->getInfoNode(3)), placeOf(rows->getInfoNode(0)));
+    advance(Slide);
+    shoot("inbox-online-end");
+    inbox->hide();
+    advance(Slide);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, ScreenLooks,

@@ -93,6 +93,7 @@ TEST_F(NativesTest, FriendsRequestsAreCounted) {
         gameData("increaseNumGaveLifeOfFriend", "ann");
         gameData("setAskForLifeCount", "ann");
         gameData("setRequestHelpUnLockGate", 1, "ann");
+        gameData("setAskHelpUnLockGate", 2, "ann");
         gameData("setNumAcceptHelpUnLockGate", 2);
     }
     gameData("setGiftCodeRefer", "çode");
@@ -101,6 +102,8 @@ TEST_F(NativesTest, FriendsRequestsAreCounted) {
     EXPECT_EQ(key::AskForLifeCount.get("ann"), 1);
     EXPECT_EQ(key::NumAcceptHelpUnlockGate.get(BgmInfo::Autumn), 1);
     EXPECT_EQ(key::NumAcceptHelpUnlockGate.get(BgmInfo::Winter), 2);
+    EXPECT_TRUE(key::RequestHelpUnlockGate.get(BgmInfo::Winter, "ann"));
+    EXPECT_FALSE(key::RequestHelpUnlockGate.get(BgmInfo::Autumn, "ann")) << "that was a help";
     EXPECT_EQ(key::GiftCodeRefer.get(), "çode");
 }
 
@@ -166,6 +169,10 @@ TEST_F(NativesTest, BadArgumentsAreReportedAndChangeNothing) {
         [] { gameData<int>("getLevelBonus", 0); },
         [] { gameData("setRequestHelpUnLockGate", 4, "ann"); },
         [] { gameData("setNumAcceptHelpUnLockGate", -1); },
+        [] { gameData("setAskHelpUnLockGate", 3, "ann"); },
+        [&] {
+            withNull(GameData, "setAskHelpUnLockGate", "(ILjava/lang/String;)V", {{.i = 0}, null});
+        },
         [&] {
             withNull(GameData, "setRequestHelpUnLockGate", "(ILjava/lang/String;)V",
                      {{.i = 0}, null});
@@ -193,6 +200,7 @@ TEST_F(NativesTest, BadArgumentsAreReportedAndChangeNothing) {
     EXPECT_EQ(preferences::getLastLevel(), 0);
     EXPECT_FALSE(preferences::getGameData().contains("gem-boxes"));
     EXPECT_EQ(key::NumAcceptHelpUnlockGate.get(BgmInfo::Spring), 0);
+    EXPECT_FALSE(key::RequestHelpUnlockGate.get(BgmInfo::Summer, "ann"));
     EXPECT_EQ(key::ReceivedHeartCount.get("") + key::AskForLifeCount.get(""), 0);
     EXPECT_EQ(key::GiftCodeRefer.get(), "kept");
 }

@@ -20,7 +20,8 @@ using SocialTest = OnlineTest;
 
 TEST_F(OfflineTest, EveryRequestEndsInItsFailure) {
     hear(LogInFail, FailFetchInvitableFriend, FailFetchPlayerFriend, SignInFailed, SubmitGameData,
-         RetrieveGameData, ResetGameData, GetGiftCodeFailed, GameRequestDialogDidCompleteAskLife);
+         RetrieveGameData, ResetGameData, GetGiftCodeFailed, GameRequestDialogDidCompleteAskLife,
+         GameRequestDialogDidFail);
     const std::vector<std::pair<std::function<void()>, Lines>> requests{
         {facebook::logIn, {"LogInFail"}},
         {facebook::fetchInvitableFriendList, {"FailFetchInvitableFriend"}},
@@ -30,7 +31,8 @@ TEST_F(OfflineTest, EveryRequestEndsInItsFailure) {
         {parse::retrieveGameData, {"RetrieveGameData 0"}},
         {parse::resetGameData, {"ResetGameData 0"}},
         {[] { parse::findGiftcode("code"); }, {"GetGiftCodeFailed"}},
-        {[] { facebook::sendRequestLife("aino", RequestType::AskLife); }, {}},
+        {[] { facebook::sendRequestLife("aino", RequestType::AskLife); },
+         {"GameRequestDialogDidFail"}},
     };
     for (const auto& [request, expected] : requests) {
         request();
@@ -86,6 +88,7 @@ TEST_F(SocialTest, TheExamplesFriendsAndRequestsReachTheKeysOnce) {
     EXPECT_EQ(key::ReceivedHeartCount.get("aino"), 2);
     EXPECT_EQ(key::AskForLifeCount.get("mateo"), 1);
     EXPECT_EQ(key::NumAcceptHelpUnlockGate.get(BgmInfo::Spring), 1);
+    EXPECT_TRUE(key::RequestHelpUnlockGate.get(BgmInfo::Spring, "mateo"));
 
     for (const std::string& url :
          {key::FacebookPlayerImageUrl.get("zuri"), facebook::getCurrentUserAvatarUrl()}) {
@@ -133,6 +136,41 @@ TEST_F(SocialTest, EachKindOfRequestCompletesWithItsOwnEvent) {
     }
     EXPECT_EQ(answers(), expected);
     EXPECT_EQ(services_.outbox().front(), "invite_tumblechew | a,b");
+}
+
+TEST_F(SocialTest, FriendsAskForHelpWithTheirOwnGates) {
+    services_.logInToFacebook();
+    services_.addRequest("aino", "ask-help-autumn").addRequest("zuri", "ask-help-winter");
+    services_.addRequest("zuri", "ask-help-summer");
+    facebook::readRequest();
+    services_.settle();
+    EXPECT_EQ(support::capturedLog().take("ask-help-summer"), 1) << "the summer has no gate";
+    for (const Episode& gate : Episode::List) {
+        EXPECT_EQ(key::RequestHelpUnlockGate.get(gate, "aino"), &gate == &BgmInfo::Autumn);
+        EXPECT_EQ(key::RequestHelpUnlockGate.get(gate, "zuri"), &gate == &BgmInfo::Winter);
+        EXPECT_EQ(key::NumAcceptHelpUnlockGate.get(gate), 0) << "nobody has helped the player";
+    }
+}
+
+TEST_F(SocialTest, RequestsFailOrAreCancelledAsTheFolderSays) {
+    services_.logInToFacebook();
+    services_.set("facebook.requests.b", "fail").set("facebook.requests.c", "cancel");
+    hear(GameRequestDialogDidCompleteSendLife, GameRequestDialogDidCompleteAcceptHelpUnLockGate,
+         GameRequestDialogDidFail, GameRequestDialogDidCancel);
+    facebook::sendRequestLife("a", RequestType::SendLife);
+    facebook::sendRequestLife("b", RequestType::SendLife);
+    facebook::sendRequestFriendsHelp("c", RequestType::AcceptHelpSpringGate);
+    facebook::sendRequestFriendsHelp("a,b", RequestType::AcceptHelpAutumnGate);
+    EXPECT_EQ(answers(), (Lines{"GameRequestDialogDidCompleteSendLife", "GameRequestDialogDidFail",
+                                "GameRequestDialogDidCancel", "GameRequestDialogDidFail"}));
+
+    services_.set("facebook.requests", "cancel").set("facebook.requests.d", "success");
+    facebook::sendRequestLife("a", RequestType::SendLife);
+    facebook::sendRequestFriendsHelp("d", RequestType::AcceptHelpWinterGate);
+    EXPECT_EQ(answers(), (Lines{"GameRequestDialogDidCancel",
+                                "GameRequestDialogDidCompleteAcceptHelpUnLockGate 2"}));
+    EXPECT_EQ(services_.outbox(),
+              (Lines{"life_tumblechew | a", "accept_help_unclock_WINTER_gate_tumblechew | d"}));
 }
 
 TEST_F(SocialTest, ADeletedRequestNeverArrives) {

@@ -38,7 +38,8 @@ public:
     Services& addFriends(int count, int lastLevel = 10);
     /// "guest1" ("Guest 1") and so on.
     Services& addInvitableFriends(int count);
-    /// The kinds are "life", "ask-life", "help-spring", "help-autumn" and "help-winter".
+    /// The kinds are "life", "ask-life", "help-spring", "help-autumn", "help-winter",
+    /// "ask-help-spring", "ask-help-autumn" and "ask-help-winter".
     Services& addRequest(const std::string& friendId, const std::string& kind);
 
     /// These also fetch the friends and requests, and `settle`.

@@ -24,6 +24,9 @@ public final class FacebookManager {
     public static EventInfo0 FailFetchInvitableFriend;
     public static EventInfo0 DoneFetchPlayerFriend;
     public static EventInfo0 FailFetchPlayerFriend;
+    /** A request to friends has not gone out; see {@link Requests#send}. */
+    public static EventInfo0 GameRequestDialogDidFail;
+    public static EventInfo0 GameRequestDialogDidCancel;
 
     /** In the data folder: the id that is logged in, since a login outlasts the process. */
     private static final String SESSION_FILE = "facebook-login";

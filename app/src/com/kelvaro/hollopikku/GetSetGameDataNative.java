@@ -32,6 +32,9 @@ public final class GetSetGameDataNative {
     /** The friend has helped with the episode's gate; each friend counts once. */
     public static native void setRequestHelpUnLockGate(int episode, String friendId);
 
+    /** The friend asks for help with the gate of the episode, 0 to 2. */
+    public static native void setAskHelpUnLockGate(int episode, String friendId);
+
     /** Counts one more help with the episode's gate. */
     public static native void setNumAcceptHelpUnLockGate(int episode);
 

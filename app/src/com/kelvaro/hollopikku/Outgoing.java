@@ -5,8 +5,8 @@ import com.kelvaro.services.Worker;
 import java.io.IOException;
 
 /**
- * Sends the player's posts and requests. The game hears of no post's outcome and of no request's
- * failure, so a notice tells the player.
+ * Sends the player's posts and requests. The game hears of no post's outcome, so a notice tells the
+ * player; a request that fails is told to both.
  */
 final class Outgoing {
     private static final String POST_TITLE = "Share";
@@ -20,7 +20,10 @@ final class Outgoing {
     }
 
     static void request(Worker worker, Worker.Task send) {
-        worker.run(send, () -> Host.showNotice(REQUEST_TITLE, "Your request could not be sent."));
+        worker.run(send, () -> {
+            Host.showNotice(REQUEST_TITLE, "Your request could not be sent.");
+            FacebookManager.GameRequestDialogDidFail.dispatch();
+        });
     }
 
     private static void sendAndConfirm(Worker.Task send) throws IOException {
