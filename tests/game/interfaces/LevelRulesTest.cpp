@@ -140,6 +140,26 @@ TEST_F(LevelRules, AHoleSendsTheAnimalToItsPartnerWhichDoesNotSendItBack) {
     EXPECT_THAT(takeSounds(), ElementsAre("effect hole.mp3"));
 }
 
+TEST_F(LevelRules, AnInactiveAnimalKeepsOneEntryForAContactThatLasts) {
+    for (const char* item : {"KEY", "SPINNER", "BUBBLE"}) {
+        SCOPED_TRACE(item);
+        openLevel(Playground);
+        put("monkey", at({145, 205}));
+        step(2);
+        ASSERT_FALSE(matcher("monkey")->isActive());
+        // The burning monkey rests on it, so the contact comes again after every step.
+        for (Node* lava : tagged("LAVA")) {
+            dynamic_cast<LHSprite&>(*lava).setTags({item});
+        }
+        advance(1);
+        EXPECT_EQ(level().getContactRules().keptContactCount(), 1U);
+
+        put("monkey", at({60, 150}));
+        step(2);
+        EXPECT_EQ(level().getContactRules().keptContactCount(), 0U);
+    }
+}
+
 TEST_F(LevelRules, KeysStartThePlatformTheDoorAndTheWheel) {
     const Vec2 lift = middleOf(piece("lift"));
     const Vec2 gate = middleOf(piece("gate"));
