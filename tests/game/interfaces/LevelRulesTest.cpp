@@ -1,3 +1,4 @@
+#include "engine/core/Text.h"
 #include "interfaces/game-scene/objects/Matcher.h"
 #include "interfaces/game-scene/objects/Platform.h"
 #include "services/AchievementManager.h"
@@ -158,6 +159,22 @@ TEST_F(LevelRules, AnInactiveAnimalKeepsOneEntryForAContactThatLasts) {
         step(2);
         EXPECT_EQ(level().getContactRules().keptContactCount(), 0U);
     }
+}
+
+TEST_F(LevelRules, EachPairOfHolesHasItsColourWhileColoursLast) {
+    // Five pairs, each above and below, coloured from the last pair of the file.
+    openLevel(141);
+    std::vector<engine::Color3> colours;
+    for (int pair = 5; pair >= 1; --pair) {
+        const Node* upper = piece(engine::format("hole-%d/sprite", 2 * pair - 1));
+        const Node* lower = piece(engine::format("hole-%d/sprite", 2 * pair));
+        EXPECT_EQ(upper->color(), lower->color());
+        colours.push_back(upper->color());
+    }
+    EXPECT_THAT(colours, ElementsAre(engine::Color3{255, 255, 255}, engine::Color3{150, 150, 255},
+                                     engine::Color3{150, 255, 150}, engine::Color3{255, 150, 150},
+                                     engine::Color3{255, 255, 255}));
+    EXPECT_EQ(support::capturedLog().take("function:colorPairs"), 1);
 }
 
 TEST_F(LevelRules, KeysStartThePlatformTheDoorAndTheWheel) {
