@@ -2,7 +2,9 @@
 #include "interfaces/game-scene/objects/Matcher.h"
 #include "interfaces/game-scene/objects/Platform.h"
 #include "services/AchievementManager.h"
+#include "skeleton/SkeletonAnimation.h"
 #include "support/game/PlayTest.h"
+#include "utils/TimeScale.h"
 
 #include <box2d/b2_body.h>
 
@@ -95,6 +97,36 @@ TEST_F(LevelRules, IceHoldsForThreeSecondsFromTheFirstTouch) {
     advance(0.4F);
     EXPECT_LT(middleOf(piece("monkey")).y, 190);
     EXPECT_EQ(counted(achievement::ice_breaker), 1);
+}
+
+TEST_F(LevelRules, MirroredIceCracksUnderOneSkeletonOfItsLengthThenBurstsOnce) {
+    auto& ice = *tagged("ICE").front();
+    ice.setScaleX(-ice.scaleX());
+    const auto cracks = [&] {
+        std::vector<engine::SkeletonAnimation*> found;
+        for (auto* skeleton : findAll<engine::SkeletonAnimation>(ice.parent())) {
+            if (skeleton->parent() == ice.parent()) {
+                found.push_back(skeleton);
+            }
+        }
+        return found;
+    };
+    const auto bursts = [&] { return findAll<TSParticleSystemQuad>(ice.parent()).size(); };
+    visit({260, 205});
+    ASSERT_TRUE(advanceUntil([&] { return !cracks().empty(); }, 2.1F));
+
+    ASSERT_EQ(cracks().size(), 1U);
+    const engine::SkeletonAnimation& crack = *cracks().front();
+    EXPECT_EQ(crack.animationName(), "animation");
+    EXPECT_EQ(crack.skinName(), "130");
+    EXPECT_LT(crack.scaleX(), 0);
+    EXPECT_EQ(crack.scale(), ice.scale());
+    EXPECT_EQ(crack.rotation(), ice.rotation());
+    EXPECT_EQ(crack.position(), ice.position());
+
+    const std::size_t before = bursts();
+    ASSERT_TRUE(advanceUntil([&] { return cracks().empty(); }, 1));
+    EXPECT_EQ(bursts(), before + 1);
 }
 
 TEST_F(LevelRules, ABalloonThrowsTheAnimalBackAndSoundsOncePerBounce) {
