@@ -72,6 +72,14 @@ const std::string& SkeletonAnimation::skinName() const {
     return asset_->data.skins[skin_].name;
 }
 
+std::vector<std::string_view> SkeletonAnimation::skinNames() const {
+    std::vector<std::string_view> names;
+    for (const skeleton::Skin& skin : asset_->data.skins) {
+        names.emplace_back(skin.name);
+    }
+    return names;
+}
+
 bool SkeletonAnimation::setAnimation(std::string_view name, Repeat repeat) {
     const Index index = findOrLog(asset_->data.animations, name, "animation", *asset_);
     if (index == None) {

@@ -39,6 +39,8 @@ public:
     /// It wears its first skin until then. An unknown name is logged and changes nothing.
     bool setSkin(std::string_view name);
     const std::string& skinName() const;
+    /// In the order of the file; never empty.
+    std::vector<std::string_view> skinNames() const;
 
     /// Mirrors the skeleton about its origin, but not the node's children.
     void setFlippedX(bool flipped) { flippedX_ = flipped; }

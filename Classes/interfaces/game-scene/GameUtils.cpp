@@ -5,6 +5,7 @@
 #include "engine/scene/Node.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace GameUtils {
 
@@ -21,7 +22,7 @@ Vec2 positionIn(const Node& other, const Node& node) {
 }
 
 float smallerScale(const Node& node) {
-    return std::min(node.scaleX(), node.scaleY());
+    return std::min(std::abs(node.scaleX()), std::abs(node.scaleY()));
 }
 
 float parentScaleIn(const Node& world, const Node& node) {

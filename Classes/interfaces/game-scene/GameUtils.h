@@ -15,7 +15,7 @@ engine::Vec2 convertToScenePosition(engine::Vec2 position, engine::Vec2 anchor);
 /// Where the anchor of `node` lies in the space of `other`.
 engine::Vec2 positionIn(const engine::Node& other, const engine::Node& node);
 
-/// The scale that an effect takes from a node which may be stretched.
+/// The scale that an effect takes from a node which may be stretched or mirrored.
 float smallerScale(const engine::Node& node);
 
 /// The same for the node's parent. `world` itself counts as 1: its scale is the camera's zoom,

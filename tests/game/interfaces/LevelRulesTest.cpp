@@ -1,7 +1,10 @@
+#include "engine/core/Text.h"
 #include "interfaces/game-scene/objects/Matcher.h"
 #include "interfaces/game-scene/objects/Platform.h"
 #include "services/AchievementManager.h"
+#include "skeleton/SkeletonAnimation.h"
 #include "support/game/PlayTest.h"
+#include "utils/TimeScale.h"
 
 #include <box2d/b2_body.h>
 
@@ -96,6 +99,36 @@ TEST_F(LevelRules, IceHoldsForThreeSecondsFromTheFirstTouch) {
     EXPECT_EQ(counted(achievement::ice_breaker), 1);
 }
 
+TEST_F(LevelRules, MirroredIceCracksUnderOneSkeletonOfItsLengthThenBurstsOnce) {
+    auto& ice = *tagged("ICE").front();
+    ice.setScaleX(-ice.scaleX());
+    const auto cracks = [&] {
+        std::vector<engine::SkeletonAnimation*> found;
+        for (auto* skeleton : findAll<engine::SkeletonAnimation>(ice.parent())) {
+            if (skeleton->parent() == ice.parent()) {
+                found.push_back(skeleton);
+            }
+        }
+        return found;
+    };
+    const auto bursts = [&] { return findAll<TSParticleSystemQuad>(ice.parent()).size(); };
+    visit({260, 205});
+    ASSERT_TRUE(advanceUntil([&] { return !cracks().empty(); }, 2.1F));
+
+    ASSERT_EQ(cracks().size(), 1U);
+    const engine::SkeletonAnimation& crack = *cracks().front();
+    EXPECT_EQ(crack.animationName(), "animation");
+    EXPECT_EQ(crack.skinName(), "130");
+    EXPECT_LT(crack.scaleX(), 0);
+    EXPECT_EQ(crack.scale(), ice.scale());
+    EXPECT_EQ(crack.rotation(), ice.rotation());
+    EXPECT_EQ(crack.position(), ice.position());
+
+    const std::size_t before = bursts();
+    ASSERT_TRUE(advanceUntil([&] { return cracks().empty(); }, 1));
+    EXPECT_EQ(bursts(), before + 1);
+}
+
 TEST_F(LevelRules, ABalloonThrowsTheAnimalBackAndSoundsOncePerBounce) {
     visit({390, 230});
     for (int bounce = 1; bounce <= 2; ++bounce) {
@@ -138,6 +171,42 @@ TEST_F(LevelRules, AHoleSendsTheAnimalToItsPartnerWhichDoesNotSendItBack) {
     advance(0.4F);
     EXPECT_LT(middleOf(piece("monkey")).y, 20);
     EXPECT_THAT(takeSounds(), ElementsAre("effect hole.mp3"));
+}
+
+TEST_F(LevelRules, AnInactiveAnimalKeepsOneEntryForAContactThatLasts) {
+    for (const char* item : {"KEY", "SPINNER", "BUBBLE"}) {
+        SCOPED_TRACE(item);
+        openLevel(Playground);
+        put("monkey", at({145, 205}));
+        step(2);
+        ASSERT_FALSE(matcher("monkey")->isActive());
+        // The burning monkey rests on it, so the contact comes again after every step.
+        for (Node* lava : tagged("LAVA")) {
+            dynamic_cast<LHSprite&>(*lava).setTags({item});
+        }
+        advance(1);
+        EXPECT_EQ(level().getContactRules().keptContactCount(), 1U);
+
+        put("monkey", at({60, 150}));
+        step(2);
+        EXPECT_EQ(level().getContactRules().keptContactCount(), 0U);
+    }
+}
+
+TEST_F(LevelRules, EachPairOfHolesHasItsColourWhileColoursLast) {
+    // Five pairs, each above and below, coloured from the last pair of the file.
+    openLevel(141);
+    std::vector<engine::Color3> colours;
+    for (int pair = 5; pair >= 1; --pair) {
+        const Node* upper = piece(engine::format("hole-%d/sprite", 2 * pair - 1));
+        const Node* lower = piece(engine::format("hole-%d/sprite", 2 * pair));
+        EXPECT_EQ(upper->color(), lower->color());
+        colours.push_back(upper->color());
+    }
+    EXPECT_THAT(colours, ElementsAre(engine::Color3{255, 255, 255}, engine::Color3{150, 150, 255},
+                                     engine::Color3{150, 255, 150}, engine::Color3{255, 150, 150},
+                                     engine::Color3{255, 255, 255}));
+    EXPECT_EQ(support::capturedLog().take("function:colorPairs"), 1);
 }
 
 TEST_F(LevelRules, KeysStartThePlatformTheDoorAndTheWheel) {

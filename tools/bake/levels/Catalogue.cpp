@@ -11,6 +11,7 @@ namespace {
 
 using engine::Size;
 
+/// The skeleton of cracking ice, skeletons/ice-platform, has a skin for each of these.
 constexpr std::array BarLengths{30, 45, 60, 80, 100, 130, 160, 200};
 constexpr std::array RotorLengths{60, 80, 100, 130, 160};
 constexpr std::array DoorLengths{45, 60, 80, 100};

@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <vector>
 
 using engine::Node;
 using engine::RefPtr;
@@ -30,9 +31,6 @@ using engine::RefPtr;
 namespace {
 
 constexpr float MinBalloonImpulse = 0.05F;
-
-/// What waits for a carried animal to land, in the order in which it then takes effect.
-constexpr std::array KeptTags{tags::Key, tags::Spinner, tags::Bubble};
 
 /// The sprites of a contact, held while a rule takes them out of the level.
 struct Pair {
@@ -104,6 +102,12 @@ void startPlatform(const LHKeyForPlatformInfo* info) {
                       Platform::legsFromLoop(info->loop), info->duration);
 }
 
+std::array<std::uintptr_t, 3> identityOf(const Matcher& animal, const LHSprite& item,
+                                         const b2Contact* contact) {
+    return {reinterpret_cast<std::uintptr_t>(&animal), reinterpret_cast<std::uintptr_t>(&item),
+            reinterpret_cast<std::uintptr_t>(contact)};
+}
+
 void countMeal(const std::string& meal) {
     if (meal == "bear-fish" || meal == "bear-honey") {
         achievement::count(achievement::food_taster);
@@ -140,43 +144,94 @@ void ContactRules::didEndContact(const LHContactInfo& contact) {
     if (!animal) {
         return;
     }
+    LHSprite& other = *pair->second;
     if (!animal->isActive()) {
-        std::erase_if(keptContacts_, [&](const KeptContact& kept) {
-            return kept.animal == animal && kept.item == pair->second.get() &&
-                   kept.identity == contact.contact;
-        });
-    } else if (pair->second->containsTag(tags::Bubble)) {
-        animalEndBubbleCollision(*animal, *pair->second);
+        if (const std::optional<Kept> kind = keptKindOf(other)) {
+            forget(*kind, *animal, other, contact.contact);
+        }
+    } else if (other.containsTag(tags::Bubble)) {
+        animalEndBubbleCollision(*animal, other);
     }
 }
 
 void ContactRules::onDoneFlying(Matcher& animal) {
-    std::vector<engine::WeakPtr<LHSprite>> items;
-    std::erase_if(keptContacts_, [&](const KeptContact& kept) {
-        if (kept.animal != &animal) {
-            return false;
-        }
-        items.push_back(kept.item);
-        return true;
-    });
-    for (const char* tag : KeptTags) {
-        for (const auto& kept : items) {
+    // The rules take items out of the level, so the animal's contacts leave the sets first.
+    std::array<std::vector<engine::WeakPtr<LHSprite>>, KeptKinds> landedOn;
+    for (std::size_t kind = 0; kind < KeptKinds; ++kind) {
+        std::erase_if(kept_[kind], [&](const KeptContact& kept) {
+            if (kept.animal != &animal) {
+                return false;
+            }
+            landedOn[kind].push_back(kept.item);
+            return true;
+        });
+    }
+    for (std::size_t kind = 0; kind < KeptKinds; ++kind) {
+        for (const auto& kept : landedOn[kind]) {
             const RefPtr<LHSprite> item = kept.get();
-            if (item && item->isRunning() && item->containsTag(tag)) {
-                activeAnimalCollision(animal, *item);
+            if (item && item->isRunning()) {
+                replay(static_cast<Kept>(kind), animal, *item);
             }
         }
     }
 }
 
-void ContactRules::animalCollision(Matcher& animal, LHSprite& other, const b2Contact* identity) {
-    const auto isOnOther = [&other](const char* tag) { return other.containsTag(tag); };
+std::size_t ContactRules::keptContactCount() const {
+    std::size_t count = 0;
+    for (const KeptSet& kept : kept_) {
+        count += kept.size();
+    }
+    return count;
+}
+
+std::optional<ContactRules::Kept> ContactRules::keptKindOf(const LHSprite& item) {
+    if (item.containsTag(tags::Bubble)) {
+        return KeptBubbles;
+    }
+    if (item.containsTag(tags::Key)) {
+        return KeptKeys;
+    }
+    if (item.containsTag(tags::Spinner)) {
+        return KeptSpinners;
+    }
+    return std::nullopt;
+}
+
+void ContactRules::animalCollision(Matcher& animal, LHSprite& other, const b2Contact* contact) {
     if (other.containsTag(tags::Star)) {
         animalStarCollision(other);
     } else if (animal.isActive()) {
         activeAnimalCollision(animal, other);
-    } else if (std::ranges::any_of(KeptTags, isOnOther)) {
-        keptContacts_.push_back({&animal, &other, identity});
+    } else if (const std::optional<Kept> kind = keptKindOf(other)) {
+        keep(*kind, animal, other, contact);
+    }
+}
+
+void ContactRules::keep(Kept kind, Matcher& animal, LHSprite& item, const b2Contact* contact) {
+    KeptSet& kept = kept_[kind];
+    // What has left the level goes, so that nothing made later at its address is taken for it.
+    std::erase_if(kept, [](const KeptContact& entry) { return !entry.animal || !entry.item; });
+    kept.insert({&animal, &item, identityOf(animal, item, contact)});
+}
+
+void ContactRules::forget(Kept kind, const Matcher& animal, const LHSprite& item,
+                          const b2Contact* contact) {
+    kept_[kind].erase({{}, {}, identityOf(animal, item, contact)});
+}
+
+void ContactRules::replay(Kept kind, Matcher& animal, LHSprite& item) {
+    switch (kind) {
+    case KeptKeys:
+        animalKeyCollision(item);
+        break;
+    case KeptSpinners:
+        animalSpinnerCollision(animal, item);
+        break;
+    case KeptBubbles:
+        animalBeginBubbleCollision(animal, item);
+        break;
+    case KeptKinds:
+        break;
     }
 }
 

@@ -2,7 +2,10 @@
 
 #include "engine/core/Ref.h"
 
-#include <vector>
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <set>
 
 class b2Contact;
 class GameScene;
@@ -22,17 +25,37 @@ public:
     /// The keys, spinners and bubbles on which the bird has set the animal down take effect.
     void onDoneFlying(Matcher& animal);
 
+    /// How many contacts of inactive animals wait for the animal to land.
+    std::size_t keptContactCount() const;
+
 private:
-    /// An item that an animal touches while it is being carried.
+    /// An item that an inactive animal touches: the bird carries it, or it burns.
     struct KeptContact {
         engine::WeakPtr<Matcher> animal;
         engine::WeakPtr<LHSprite> item;
-        /// Tells apart the contacts of a pair with several fixtures; never followed.
-        const b2Contact* identity;
+        /// The addresses of the animal, the item and the Box2D contact, which tell contacts apart.
+        /// They stay when the pointers above turn null, and are never followed.
+        std::array<std::uintptr_t, 3> identity;
     };
+    /// By the animal, then the item, then the Box2D contact: a contact that persists over many
+    /// steps, and so is delivered on each, is one entry.
+    struct contact_cmp {
+        bool operator()(const KeptContact& left, const KeptContact& right) const {
+            return left.identity < right.identity;
+        }
+    };
+    using KeptSet = std::set<KeptContact, contact_cmp>;
+    /// Where a contact waits, by what the item is; also the order in which they take effect.
+    enum Kept : std::size_t { KeptKeys, KeptSpinners, KeptBubbles, KeptKinds };
 
-    void animalCollision(Matcher& animal, LHSprite& other, const b2Contact* identity);
+    /// None for an item whose contact has no effect on an inactive animal.
+    static std::optional<Kept> keptKindOf(const LHSprite& item);
+
+    void animalCollision(Matcher& animal, LHSprite& other, const b2Contact* contact);
     void activeAnimalCollision(Matcher& animal, LHSprite& other);
+    void keep(Kept kind, Matcher& animal, LHSprite& item, const b2Contact* contact);
+    void forget(Kept kind, const Matcher& animal, const LHSprite& item, const b2Contact* contact);
+    void replay(Kept kind, Matcher& animal, LHSprite& item);
 
     void icePlatformCollision(LHSprite& ice);
     void balloonCollision(LHSprite& segment, float impulse);
@@ -46,5 +69,5 @@ private:
     void animalHoleCollision(Matcher& animal, LHSprite& hole);
 
     GameScene& scene_;
-    std::vector<KeptContact> keptContacts_;
+    std::array<KeptSet, KeptKinds> kept_;
 };

@@ -56,7 +56,11 @@ void colorPairs(const std::vector<LHAsset*>& holes) {
             continue;
         }
         ENGINE_ASSERT(partnerOf(**partner) == *hole);
-        const Color3 color = HoleColors[pairs++ % HoleColors.size()];
+        // A pair beyond the colours keeps the pale swirl, as white as the first pair's.
+        if (!ENGINE_ASSERT(pairs < HoleColors.size())) {
+            continue;
+        }
+        const Color3 color = HoleColors[pairs++];
         qo::doRecursively(*hole, &Node::setColor, color);
         qo::doRecursively(*partner, &Node::setColor, color);
     }

@@ -11,6 +11,8 @@
 #include "services/AchievementManager.h"
 
 #include <algorithm>
+#include <charconv>
+#include <limits>
 
 namespace surfaces {
 
@@ -24,8 +26,6 @@ namespace {
 constexpr float IceHoldTime = 2;
 constexpr float IceCrackTime = 0.3F;
 constexpr float IceCrumbleTime = 0.7F;
-/// The length of ice that the cracking skeleton is drawn for.
-constexpr float CrackLength = 60;
 
 /// A skeleton that lies exactly over the sprite.
 SkeletonAnimation* cover(const Node& sprite, const std::string& path) {
@@ -37,27 +37,38 @@ SkeletonAnimation* cover(const Node& sprite, const std::string& path) {
     return skeleton;
 }
 
-/// Long ice gets a row of cracks, since one would be pulled out of shape.
+/// The cracks are drawn for every length in which ice is drawn, each a skin named by its length.
+void wearNearestLength(SkeletonAnimation& cracks, float length) {
+    float bestMisfit = std::numeric_limits<float>::infinity();
+    std::string_view best;
+    for (const std::string_view skin : cracks.skinNames()) {
+        float drawn = 0;
+        const auto [end, error] = std::from_chars(skin.data(), skin.data() + skin.size(), drawn);
+        if (error != std::errc() || drawn <= 0) {
+            continue;
+        }
+        if (const float misfit = std::max(length / drawn, drawn / length); misfit < bestMisfit) {
+            bestMisfit = misfit;
+            best = skin;
+        }
+    }
+    if (!best.empty()) {
+        cracks.setSkin(best);
+    }
+}
+
+/// One skeleton over the whole ice, mirrored with it, and one burst where it was.
 void crack(GameScene& scene, const Node& ice) {
     AudioManager::getInstance()->playSfx(SfxInfo::IceBreak);
-    const float length = ice.contentSize().width * std::abs(ice.scaleX());
-    const float count = std::max(1.0F, std::round(length / CrackLength));
+    SkeletonAnimation* cracks = cover(ice, "ice-platform/iceplatform");
+    wearNearestLength(*cracks, ice.contentSize().width);
+
+    const Vec2 place = GameUtils::positionIn(*scene.getGameWorldNode(), ice);
     const float particleScale = GameUtils::smallerScale(ice);
-
-    for (int index = 0; index < static_cast<int>(count); ++index) {
-        const Vec2 middle{(static_cast<float>(index) + 0.5F) / count, 0.5F};
-        SkeletonAnimation* cracks = cover(ice, "ice-platform/iceplatform");
-        cracks->setPosition(ice.transformToParent().apply(ice.contentSize().pointAt(middle)));
-        cracks->setScaleX(length / count / CrackLength);
-
-        const Vec2 place = GameUtils::positionIn(*scene.getGameWorldNode(), *cracks);
-        effects::playOnce(scene, cracks, "animation", [&scene, place, particleScale, index] {
-            effects::burst(scene, "ice-break.plist", place, particleScale);
-            if (index == 0) {
-                achievement::count(achievement::ice_breaker);
-            }
-        });
-    }
+    effects::playOnce(scene, cracks, "animation", [&scene, place, particleScale] {
+        effects::burst(scene, "ice-break.plist", place, particleScale);
+        achievement::count(achievement::ice_breaker);
+    });
 }
 
 template <class T>

@@ -89,7 +89,8 @@ LHSprite* TouchRules::getFirstTouchedSprite(const std::vector<std::string>& tags
                                             Vec2 point) const {
     for (Node* node : scene_.getChildrenWithTags(tags, true)) {
         const auto* matcher = dynamic_cast<Matcher*>(node);
-        if (matcher && !matcher->isActive()) {
+        if ((matcher && !matcher->isActive()) ||
+            !ENGINE_ASSERT(LHNodeProtocol::LHGetNodeProtocol(node))) {
             continue;
         }
         auto* sprite = dynamic_cast<LHSprite*>(node);

@@ -54,6 +54,7 @@ public:
     /// A child of the scene.
     GameInterface* getInterface() const { return interface_; }
     Roster& getRoster() { return roster_; }
+    const ContactRules& getContactRules() const { return contactRules_; }
 
     /// Always the speed that the state names.
     float getTimeScale() const override { return state_.getSpeedInfos().getSpeed(); }
