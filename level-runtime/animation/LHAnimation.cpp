@@ -19,8 +19,8 @@ constexpr float MinFramesPerSecond = 0.001F;
 LHAnimation* LHAnimation::createWithDictionary(const LHDictionary& description,
                                                LHNodeAnimationProtocol* owner) {
     if (description.floatForKey("fps") < MinFramesPerSecond) {
-        LHUtils::logWarning("WARNING: Animation " + description.stringForKey("name") +
-                            " has no valid fps and is left out.");
+        LHUtils::printWarning("\nWARNING: Animation " + description.stringForKey("name") +
+                              " has no valid fps and is left out.\n");
         return nullptr;
     }
     return make<LHAnimation>(description, *owner);

@@ -112,7 +112,7 @@ std::unique_ptr<LHFrame> LHAnimationProperty::readFrame(const LHDictionary&) con
 }
 
 std::unique_ptr<LHAnimationProperty> LHAnimationProperty::newSubpropertyForNode() const {
-    LHUtils::logWarning("SUBCLASSERS NEED TO IMPLEMENT newSubpropertyForNode");
+    LHUtils::printWarning("SUBCLASSERS NEED TO IMPLEMENT newSubpropertyForNode\n");
     return nullptr;
 }
 

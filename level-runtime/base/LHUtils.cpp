@@ -103,12 +103,12 @@ float progressSince(std::uint64_t startMilliseconds, float durationMilliseconds)
     return std::clamp(static_cast<float>(elapsed) / durationMilliseconds, 0.0F, 1.0F);
 }
 
-void logError(std::string_view text) {
-    log::error(LogTag, text);
+void printError(std::string_view text) {
+    log::print(log::Level::Error, LogTag, text);
 }
 
-void logWarning(std::string_view text) {
-    log::warning(LogTag, text);
+void printWarning(std::string_view text) {
+    log::print(log::Level::Warning, LogTag, text);
 }
 
 } // namespace LHUtils

@@ -40,10 +40,11 @@ std::uint64_t LHMillisecondNow();
 /// How much of a duration has passed on the wall clock, from 0 to 1; all of one that takes no time.
 float progressSince(std::uint64_t startMilliseconds, float durationMilliseconds);
 
-/// A problem that makes a level, or a file that it names, unusable.
-void logError(std::string_view text);
-/// A problem that loading goes on from.
-void logWarning(std::string_view text);
+/// Prints, on standard output and as it stands, a problem that makes a level, or a file that it
+/// names, unusable. Its text carries its own line breaks.
+void printError(std::string_view text);
+/// The same for a problem that loading goes on from.
+void printWarning(std::string_view text);
 
 } // namespace LHUtils
 
