@@ -33,8 +33,9 @@ LHAnimation::LHAnimation(const LHDictionary& description, LHNodeAnimationProtoco
       frameDuration_(1 / description.floatForKey("fps")),
       active_(description.boolForKey("active")) {
     for (const auto& [key, track] : description.value()["properties"].asMap()) {
-        if (auto property = LHAnimationProperty::createWithDictionary(track, *this)) {
-            properties_.push_back(std::move(property));
+        if (LHAnimationProperty* property =
+                LHAnimationProperty::createWithDictionary(track, *this)) {
+            properties_.emplace_back(property);
         }
     }
 }

@@ -68,7 +68,7 @@ private:
     float totalFrames_;
     float frameDuration_;
     bool active_;
-    std::vector<std::unique_ptr<LHAnimationProperty>> properties_;
+    std::vector<engine::RefPtr<LHAnimationProperty>> properties_;
 
     bool animating_ = false;
     int currentRepetition_ = 0;
