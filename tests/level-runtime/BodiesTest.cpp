@@ -126,6 +126,18 @@ TEST_F(LevelBodies, OnlyTheLevelsOwnShapesAreBodyShapes) {
     EXPECT_FALSE(LHBodyShape::shapeForb2Fixture(nullptr));
 }
 
+TEST_F(LevelBodies, ANodeMadeAtRunTimeTakesABodyFromAValueMap) {
+    play({});
+    LHNode* added = LHNode::createWithName("added");
+    world().addChild(added);
+    added->setPosition({100, 200});
+    added->setContentSize({32, 32});
+    added->loadPhysicsFromValueMap(physics(b2_dynamicBody, 1));
+    ASSERT_TRUE(added->getBody() && added->getBody()->GetFixtureList());
+    EXPECT_EQ(added->getBody()->GetFixtureList()->GetShape()->m_radius, 0.5F);
+    EXPECT_TRUE(isNear(LHScene::pointFromMeters(added->getBody()->GetPosition()), {100, 200}));
+}
+
 TEST_F(LevelBodies, UnusableGeometryIsDroppedAndTheRestKept) {
     const List good{"{0,0}", "{30,0}", "{0,30}"};
     const List rejected[] = {{"{0,0}", "{30,0}"},
