@@ -102,8 +102,20 @@ void LHAnimation::animateNodeToTime(float seconds) {
     if (didFinishAllRepetitions() || !owner_) {
         return;
     }
-    for (const auto& property : std::views::reverse(properties_)) {
-        property->animate(owner_->animatedNode(), std::min(seconds, totalTime()));
+    const float time = std::min(seconds, totalTime());
+    for (LHAnimationProperty* property : std::views::reverse(properties_)) {
+        for (LHAnimationProperty* subproperty : property->allSubproperties()) {
+            updateNodeWithAnimationProperty(subproperty, time);
+        }
+        updateNodeWithAnimationProperty(property, time);
+    }
+}
+
+void LHAnimation::updateNodeWithAnimationProperty(LHAnimationProperty* property, float seconds) {
+    LHNodeAnimationProtocol* subject =
+        property && property->isSubproperty() ? property->subpropertyNode() : owner_.get();
+    if (property && subject) {
+        property->animate(subject->animatedNode(), seconds);
     }
 }
 

@@ -121,12 +121,6 @@ void LHAnimationProperty::loadSubproperty(const std::string& uuid,
 }
 
 void LHAnimationProperty::animate(Node& target, float seconds) {
-    for (const auto& [uuid, subproperty] : subproperties_) {
-        if (const LHNodeAnimationProtocol* node = subproperty->subpropertyNode()) {
-            subproperty->animate(node->animatedNode(), seconds);
-        }
-    }
-
     const auto next = std::ranges::find_if(
         keyFrames_, [&](const auto& frame) { return timeOf(*frame) > seconds; });
     if (next == keyFrames_.begin()) {

@@ -54,8 +54,8 @@ public:
     LHNodeAnimationProtocol* subpropertyNode() const { return subpropertyNode_; }
     void setSubpropertyNode(LHNodeAnimationProtocol* node);
 
-    /// Applies the subproperties to their own nodes, then this track to `target`. Before its first
-    /// key frame a track changes nothing.
+    /// Applies this track, without its subproperties, to `target`. Before its first key frame a
+    /// track changes nothing.
     void animate(engine::Node& target, float seconds);
     /// Clears the marks from that frame on, the subproperties' too.
     void resetOneShotFrames(int firstFrameNumber);

@@ -180,6 +180,12 @@ TEST_F(LevelAnimation, AChildrenTrackFilesTheTracksOfSingleDescendants) {
     EXPECT_FALSE(sub->canHaveSubproperties());
     EXPECT_EQ(sub->keyFrames().size(), 2U);
 
+    main.updateNodeWithAnimationProperty(sub, 1);
+    main.updateNodeWithAnimationProperty(children, 0);
+    main.updateNodeWithAnimationProperty(nullptr, 0);
+    EXPECT_EQ(node("own").position(), (Vec2{-8, 0}));
+    EXPECT_EQ(node("other").position(), (Vec2{1, -2}));
+
     const RefPtr<LHAnimationProperty> kept = sub;
     children->removeSubproperty(sub);
     EXPECT_FALSE(children->subpropertyForUUID("own"));
