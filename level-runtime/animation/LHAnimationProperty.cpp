@@ -88,6 +88,7 @@ void LHAnimationProperty::removeSubproperty(LHAnimationProperty* subproperty) {
     const auto found = std::ranges::find_if(
         subproperties_, [subproperty](const auto& entry) { return entry.second == subproperty; });
     if (found != subproperties_.end()) {
+        found->second->setParentProperty(nullptr);
         subproperties_.erase(found);
     }
 }

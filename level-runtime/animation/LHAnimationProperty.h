@@ -43,6 +43,7 @@ public:
     /// Files the track under its node's UUID and becomes its parent. Files nothing for null, or for
     /// a track without a node that has a UUID.
     void addSubproperty(LHAnimationProperty* subproperty);
+    /// The track is no subproperty from then on.
     void removeSubproperty(LHAnimationProperty* subproperty);
 
     /// Whether it is the track of one descendant inside another track.

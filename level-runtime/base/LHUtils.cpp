@@ -2,7 +2,6 @@
 
 #include "base/LHDictionary.h"
 #include "base/LHValue.h"
-
 #include "engine/core/Clock.h"
 #include "engine/core/Color.h"
 #include "engine/core/Log.h"

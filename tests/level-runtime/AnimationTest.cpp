@@ -189,6 +189,7 @@ TEST_F(LevelAnimation, AChildrenTrackFilesTheTracksOfSingleDescendants) {
     const RefPtr<LHAnimationProperty> kept = sub;
     children->removeSubproperty(sub);
     EXPECT_FALSE(children->subpropertyForUUID("own"));
+    EXPECT_FALSE(kept->isSubproperty());
     LHAnimationProperty* unplaced = children->newSubpropertyForNode(nullptr);
     children->addSubproperty(unplaced);
     children->addSubproperty(nullptr);
