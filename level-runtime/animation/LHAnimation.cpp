@@ -19,8 +19,8 @@ constexpr float MinFramesPerSecond = 0.001F;
 LHAnimation* LHAnimation::createWithDictionary(const LHDictionary& description,
                                                LHNodeAnimationProtocol* owner) {
     if (description.floatForKey("fps") < MinFramesPerSecond) {
-        LHUtils::logWarning("WARNING: Animation " + description.stringForKey("name") +
-                            " has no valid fps and is left out.");
+        LHUtils::printWarning("\nWARNING: Animation " + description.stringForKey("name") +
+                              " has no valid fps and is left out.\n");
         return nullptr;
     }
     return make<LHAnimation>(description, *owner);
@@ -33,8 +33,9 @@ LHAnimation::LHAnimation(const LHDictionary& description, LHNodeAnimationProtoco
       frameDuration_(1 / description.floatForKey("fps")),
       active_(description.boolForKey("active")) {
     for (const auto& [key, track] : description.value()["properties"].asMap()) {
-        if (auto property = LHAnimationProperty::createWithDictionary(track, *this)) {
-            properties_.push_back(std::move(property));
+        if (LHAnimationProperty* property =
+                LHAnimationProperty::createWithDictionary(track, *this)) {
+            properties_.emplace_back(property);
         }
     }
 }
@@ -101,8 +102,20 @@ void LHAnimation::animateNodeToTime(float seconds) {
     if (didFinishAllRepetitions() || !owner_) {
         return;
     }
-    for (const auto& property : std::views::reverse(properties_)) {
-        property->animate(owner_->animatedNode(), std::min(seconds, totalTime()));
+    const float time = std::min(seconds, totalTime());
+    for (LHAnimationProperty* property : std::views::reverse(properties_)) {
+        for (LHAnimationProperty* subproperty : property->allSubproperties()) {
+            updateNodeWithAnimationProperty(subproperty, time);
+        }
+        updateNodeWithAnimationProperty(property, time);
+    }
+}
+
+void LHAnimation::updateNodeWithAnimationProperty(LHAnimationProperty* property, float seconds) {
+    LHNodeAnimationProtocol* subject =
+        property && property->isSubproperty() ? property->subpropertyNode() : owner_.get();
+    if (property && subject) {
+        property->animate(subject->animatedNode(), seconds);
     }
 }
 

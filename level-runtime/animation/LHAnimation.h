@@ -52,6 +52,9 @@ public:
 
     /// Applies every track at that time, and leaves the clock alone.
     void animateNodeToTime(float seconds);
+    /// Applies one track at that time: a subproperty to its own node, which may be gone, and any
+    /// other track to the owner.
+    void updateNodeWithAnimationProperty(LHAnimationProperty* property, float seconds);
     /// Lets the key frames that act once a pass act again.
     void resetOneShotFrames() { resetOneShotFramesStartingFromFrameNumber(0); }
     void resetOneShotFramesStartingFromFrameNumber(int frameNumber);
@@ -68,7 +71,7 @@ private:
     float totalFrames_;
     float frameDuration_;
     bool active_;
-    std::vector<std::unique_ptr<LHAnimationProperty>> properties_;
+    std::vector<engine::RefPtr<LHAnimationProperty>> properties_;
 
     bool animating_ = false;
     int currentRepetition_ = 0;

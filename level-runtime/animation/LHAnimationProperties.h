@@ -3,28 +3,24 @@
 #include "animation/LHAnimationProperty.h"
 #include "nodes/LHNodeProtocol.h"
 
-/// A track whose key frames hold one `T` for each node, by UUID, and which blends between them.
-/// For a node that a key frame does not list, the value is zero.
-template <class T>
+/// A track whose key frames, of the class `Frame`, hold one `T` for each node, by UUID, and which
+/// blends between them. For a node that a key frame does not list, the value is zero.
+template <class Frame, class T>
 class LHBlendingProperty : public LHAnimationProperty {
 protected:
-    /// `valuesKey` is where a key frame keeps its values.
-    LHBlendingProperty(LHAnimation& animation, std::string_view valuesKey)
-        : LHAnimationProperty(animation), valuesKey_(valuesKey) {}
+    using LHAnimationProperty::LHAnimationProperty;
 
-    std::unique_ptr<LHFrame> readFrame(const LHDictionary& description) const final;
+    LHFrame* readFrame(const LHDictionary& description) final {
+        return Frame::createWithDictionary(description, this);
+    }
     void apply(engine::Node& target, const LHFrameSpan& span) override;
     virtual void blend(engine::Node& target, T from, T to, float progress) const = 0;
-
-private:
-    std::string_view valuesKey_;
 };
 
 /// Points, y down: from the design area's top left corner, or from the centre of a parent node.
-class LHPositionProperty : public LHBlendingProperty<engine::Vec2> {
+class LHPositionProperty : public LHBlendingProperty<LHPositionFrame, engine::Vec2> {
 public:
-    explicit LHPositionProperty(LHAnimation& animation)
-        : LHBlendingProperty(animation, "positions") {}
+    using LHBlendingProperty::LHBlendingProperty;
 
 private:
     void blend(engine::Node& target, engine::Vec2 from, engine::Vec2 to,
@@ -32,33 +28,39 @@ private:
 };
 
 /// Degrees; the node turns the shorter way round.
-class LHRotationProperty : public LHBlendingProperty<float> {
+class LHRotationProperty : public LHBlendingProperty<LHRotationFrame, float> {
 public:
-    explicit LHRotationProperty(LHAnimation& animation)
-        : LHBlendingProperty(animation, "rotations") {}
+    using LHBlendingProperty::LHBlendingProperty;
 
 private:
     void blend(engine::Node& target, float from, float to, float progress) const final;
 };
 
-class LHScaleProperty : public LHBlendingProperty<engine::Vec2> {
+class LHScaleProperty : public LHBlendingProperty<LHScaleFrame, engine::Size> {
 public:
-    explicit LHScaleProperty(LHAnimation& animation) : LHBlendingProperty(animation, "scales") {}
+    using LHBlendingProperty::LHBlendingProperty;
 
 private:
-    void blend(engine::Node& target, engine::Vec2 from, engine::Vec2 to,
+    void blend(engine::Node& target, engine::Size from, engine::Size to,
                float progress) const final;
 };
 
 /// From 0 to 255.
-class LHOpacityProperty : public LHBlendingProperty<float> {
+class LHOpacityProperty : public LHBlendingProperty<LHOpacityFrame, float> {
 public:
-    explicit LHOpacityProperty(LHAnimation& animation)
-        : LHBlendingProperty(animation, "opacities") {}
+    using LHBlendingProperty::LHBlendingProperty;
 
 private:
     void blend(engine::Node& target, float from, float to, float progress) const final;
 };
+
+/// An empty `Track` for one node, as children tracks make them for subproperties.
+template <class Track>
+LHAnimationProperty* makeSubproperty(LHAnimation& animation, LHNodeAnimationProtocol* node) {
+    auto* subproperty = engine::make<Track>(animation);
+    subproperty->setSubpropertyNode(node);
+    return subproperty;
+}
 
 /// A `Plain` track for every descendant of the target, but for those with a subproperty.
 template <class Plain>
@@ -66,15 +68,17 @@ class LHChildrenProperty : public Plain {
 public:
     using Plain::Plain;
 
-private:
-    std::unique_ptr<LHAnimationProperty> newSubpropertyForNode() const final {
-        return std::make_unique<Plain>(this->animation());
+    bool canHaveSubproperties() const final { return true; }
+
+    LHAnimationProperty* newSubpropertyForNode(LHNodeAnimationProtocol* node) final {
+        return makeSubproperty<Plain>(this->animation(), node);
     }
 
+private:
     void apply(engine::Node& target, const LHFrameSpan& span) final {
         const LHNodeProtocol* root = LHNodeProtocol::LHGetNodeProtocol(&target);
         for (LHNodeProtocol* descendant : root->getChildrenOfType<LHNodeProtocol>()) {
-            if (!this->hasSubpropertyForUUID(descendant->getUuid())) {
+            if (!this->subpropertyForUUID(descendant->getUuid())) {
                 Plain::apply(*LHNodeProtocol::LHGetNode(descendant), span);
             }
         }
@@ -86,14 +90,13 @@ using LHChildrenRotationsProperty = LHChildrenProperty<LHRotationProperty>;
 using LHChildrenScalesProperty = LHChildrenProperty<LHScaleProperty>;
 using LHChildrenOpacitiesProperty = LHChildrenProperty<LHOpacityProperty>;
 
-/// Changes a level sprite's picture, to a frame of a sheet that is loaded. While the animation runs
-/// each key frame does so once a pass.
+/// Changes a level sprite's picture. While the animation runs each key frame does so once a pass.
 class LHSpriteFrameProperty : public LHAnimationProperty {
 public:
     using LHAnimationProperty::LHAnimationProperty;
 
 private:
-    std::unique_ptr<LHFrame> readFrame(const LHDictionary& description) const final;
+    LHFrame* readFrame(const LHDictionary& description) final;
     void apply(engine::Node& target, const LHFrameSpan& span) final;
 };
 
@@ -102,11 +105,20 @@ class LHChildrenSpriteFramesProperty : public LHAnimationProperty {
 public:
     using LHAnimationProperty::LHAnimationProperty;
 
-private:
-    std::unique_ptr<LHAnimationProperty> newSubpropertyForNode() const final {
-        return std::make_unique<LHSpriteFrameProperty>(animation());
+    bool canHaveSubproperties() const final { return true; }
+
+    LHAnimationProperty* newSubpropertyForNode(LHNodeAnimationProtocol* node) final {
+        return makeSubproperty<LHSpriteFrameProperty>(animation(), node);
     }
 };
 
-/// Level files may hold this track, but it changes nothing.
-using LHCameraActivateProperty = LHAnimationProperty;
+/// Level files may hold this track, whose key frames change nothing.
+class LHCameraActivateProperty : public LHAnimationProperty {
+public:
+    using LHAnimationProperty::LHAnimationProperty;
+
+private:
+    LHFrame* readFrame(const LHDictionary& description) final {
+        return LHFrame::createWithDictionary(description, this);
+    }
+};

@@ -13,12 +13,12 @@ namespace {
 
 struct PropertyType {
     std::string_view name;
-    std::unique_ptr<LHAnimationProperty> (*create)(LHAnimation& animation);
+    LHAnimationProperty* (*create)(LHAnimation& animation);
 };
 
 template <class Property>
-std::unique_ptr<LHAnimationProperty> makeTrack(LHAnimation& animation) {
-    return std::make_unique<Property>(animation);
+LHAnimationProperty* makeTrack(LHAnimation& animation) {
+    return make<Property>(animation);
 }
 
 constexpr PropertyType PropertyTypes[] = {
@@ -38,17 +38,64 @@ constexpr PropertyType PropertyTypes[] = {
 
 } // namespace
 
-std::unique_ptr<LHAnimationProperty>
-LHAnimationProperty::createWithDictionary(const LHDictionary& description, LHAnimation& animation) {
+LHAnimationProperty* LHAnimationProperty::createWithDictionary(const LHDictionary& description,
+                                                               LHAnimation& animation) {
     if (!description.exists()) {
         return nullptr;
     }
     const PropertyType* type =
         std::ranges::find(PropertyTypes, description.stringForKey("type"), &PropertyType::name);
-    auto property = type == std::end(PropertyTypes) ? makeTrack<LHAnimationProperty>(animation)
-                                                    : type->create(animation);
+    LHAnimationProperty* property = type == std::end(PropertyTypes)
+                                        ? makeTrack<LHAnimationProperty>(animation)
+                                        : type->create(animation);
     property->initWithDictionary(description);
     return property;
+}
+
+LHAnimationProperty::~LHAnimationProperty() = default;
+
+void LHAnimationProperty::addKeyFrame(LHFrame* frame) {
+    if (frame && std::ranges::find(keyFrames_, frame, &RefPtr<LHFrame>::get) == keyFrames_.end()) {
+        keyFrames_.emplace_back(frame);
+    }
+}
+
+std::vector<LHAnimationProperty*> LHAnimationProperty::allSubproperties() const {
+    std::vector<LHAnimationProperty*> all;
+    for (const auto& [uuid, subproperty] : subproperties_) {
+        all.push_back(subproperty);
+    }
+    return all;
+}
+
+LHAnimationProperty* LHAnimationProperty::subpropertyForUUID(const std::string& uuid) const {
+    const auto found = subproperties_.find(uuid);
+    return found == subproperties_.end() ? nullptr : found->second.get();
+}
+
+void LHAnimationProperty::addSubproperty(LHAnimationProperty* subproperty) {
+    const LHNodeAnimationProtocol* node = subproperty ? subproperty->subpropertyNode() : nullptr;
+    const LHNodeProtocol* level =
+        node ? LHNodeProtocol::LHGetNodeProtocol(&node->animatedNode()) : nullptr;
+    if (!level || level->getUuid().empty()) {
+        return;
+    }
+    subproperty->setParentProperty(this);
+    subproperties_[level->getUuid()] = subproperty;
+}
+
+void LHAnimationProperty::removeSubproperty(LHAnimationProperty* subproperty) {
+    const auto found = std::ranges::find_if(
+        subproperties_, [subproperty](const auto& entry) { return entry.second == subproperty; });
+    if (found != subproperties_.end()) {
+        found->second->setParentProperty(nullptr);
+        subproperties_.erase(found);
+    }
+}
+
+void LHAnimationProperty::setSubpropertyNode(LHNodeAnimationProtocol* node) {
+    subpropertyNode_ =
+        node ? WeakPtr(node, node->animatedNode()) : WeakPtr<LHNodeAnimationProtocol>();
 }
 
 void LHAnimationProperty::initWithDictionary(const LHDictionary& description) {
@@ -56,32 +103,25 @@ void LHAnimationProperty::initWithDictionary(const LHDictionary& description) {
         loadSubproperty(uuid, subproperty);
     }
     for (const LHDictionary& entry : description.arrayForKey("Frames").dictionaries()) {
-        if (auto frame = readFrame(entry)) {
-            keyFrames_.push_back(std::move(frame));
-        }
+        addKeyFrame(readFrame(entry));
     }
 }
 
 void LHAnimationProperty::loadSubproperty(const std::string& uuid,
                                           const LHDictionary& description) {
     const auto* owner = LHNodeProtocol::LHGetNodeProtocol(&animation_.node()->animatedNode());
-    Node* descendant = owner ? owner->getChildNodeWithUUID(uuid) : nullptr;
-    if (!dynamic_cast<LHNodeAnimationProtocol*>(descendant)) {
+    auto* descendant =
+        dynamic_cast<LHNodeAnimationProtocol*>(owner ? owner->getChildNodeWithUUID(uuid) : nullptr);
+    if (!descendant) {
         return;
     }
-    if (auto track = newSubpropertyForNode()) {
-        track->initWithDictionary(description);
-        subproperties_.emplace(uuid, Subproperty{descendant, std::move(track)});
+    if (LHAnimationProperty* subproperty = newSubpropertyForNode(descendant)) {
+        subproperty->initWithDictionary(description);
+        addSubproperty(subproperty);
     }
 }
 
 void LHAnimationProperty::animate(Node& target, float seconds) {
-    for (const auto& [uuid, subproperty] : subproperties_) {
-        if (subproperty.node) {
-            subproperty.track->animate(*subproperty.node, seconds);
-        }
-    }
-
     const auto next = std::ranges::find_if(
         keyFrames_, [&](const auto& frame) { return timeOf(*frame) > seconds; });
     if (next == keyFrames_.begin()) {
@@ -103,16 +143,16 @@ void LHAnimationProperty::resetOneShotFrames(int firstFrameNumber) {
         }
     }
     for (const auto& [uuid, subproperty] : subproperties_) {
-        subproperty.track->resetOneShotFrames(firstFrameNumber);
+        subproperty->resetOneShotFrames(firstFrameNumber);
     }
 }
 
-std::unique_ptr<LHFrame> LHAnimationProperty::readFrame(const LHDictionary&) const {
+LHFrame* LHAnimationProperty::readFrame(const LHDictionary& /*description*/) {
     return nullptr;
 }
 
-std::unique_ptr<LHAnimationProperty> LHAnimationProperty::newSubpropertyForNode() const {
-    LHUtils::logWarning("SUBCLASSERS NEED TO IMPLEMENT newSubpropertyForNode");
+LHAnimationProperty* LHAnimationProperty::newSubpropertyForNode(LHNodeAnimationProtocol*) {
+    LHUtils::printWarning("SUBCLASSERS NEED TO IMPLEMENT newSubpropertyForNode\n");
     return nullptr;
 }
 

@@ -1,15 +1,30 @@
 #pragma once
 
 #include "base/LHDictionary.h"
+#include "engine/core/Ref.h"
 
-/// A key frame of a track. Subclasses hold its values.
-class LHFrame {
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+
+class LHAnimationProperty;
+
+/// A key frame of a track, which holds it. This base has nothing but its index, as the key frames
+/// of a camera's activation track; subclasses hold values. Each kind is made by its
+/// `createWithDictionary`, held by the release pool until a track takes it.
+class LHFrame : public engine::Ref {
 public:
-    explicit LHFrame(const LHDictionary& description)
-        : frameIndex_(description.intForKey("frameIndex")) {}
-    virtual ~LHFrame() = default;
+    static LHFrame* createWithDictionary(const LHDictionary& description,
+                                         LHAnimationProperty* property) {
+        return engine::make<LHFrame>(description, property);
+    }
+    LHFrame(const LHDictionary& description, LHAnimationProperty* property)
+        : frameIndex_(description.intForKey("frameIndex")), property_(property) {}
 
     int frameIndex() const { return frameIndex_; }
+    /// The track that holds it.
+    LHAnimationProperty* property() const { return property_; }
 
     /// For a frame that acts once a pass: whether it has done so.
     bool wasShot() const { return wasShot_; }
@@ -18,6 +33,100 @@ public:
 private:
     int frameIndex_;
     bool wasShot_ = false;
+    LHAnimationProperty* property_;
+};
+
+/// A key frame with one `T` for each node, by UUID.
+template <class T>
+class LHValuesFrame : public LHFrame {
+public:
+    /// Zero for a node that the frame does not list, which it lists with zero from then on.
+    T valueForUUID(const std::string& uuid) { return values_[uuid]; }
+
+protected:
+    using Reader = T (LHDictionary::*)(std::string_view) const;
+
+    /// Reads each entry of the dictionary under `valuesKey` with `read`.
+    LHValuesFrame(const LHDictionary& description, LHAnimationProperty* property,
+                  std::string_view valuesKey, Reader read)
+        : LHFrame(description, property) {
+        const LHDictionary values = description.dictForKey(valuesKey);
+        for (const std::string& uuid : values.keys()) {
+            values_.emplace(uuid, std::invoke(read, values, uuid));
+        }
+    }
+
+private:
+    std::map<std::string, T> values_;
+};
+
+/// Points, y down, from the design area's top left corner or from the centre of a parent node.
+class LHPositionFrame : public LHValuesFrame<engine::Vec2> {
+public:
+    static LHPositionFrame* createWithDictionary(const LHDictionary& description,
+                                                 LHAnimationProperty* property) {
+        return engine::make<LHPositionFrame>(description, property);
+    }
+    LHPositionFrame(const LHDictionary& description, LHAnimationProperty* property)
+        : LHValuesFrame(description, property, "positions", &LHDictionary::pointForKey) {}
+
+    engine::Vec2 positionForUUID(const std::string& uuid) { return valueForUUID(uuid); }
+};
+
+/// Degrees.
+class LHRotationFrame : public LHValuesFrame<float> {
+public:
+    static LHRotationFrame* createWithDictionary(const LHDictionary& description,
+                                                 LHAnimationProperty* property) {
+        return engine::make<LHRotationFrame>(description, property);
+    }
+    LHRotationFrame(const LHDictionary& description, LHAnimationProperty* property)
+        : LHValuesFrame(description, property, "rotations", &LHDictionary::floatForKey) {}
+
+    float rotationForUUID(const std::string& uuid) { return valueForUUID(uuid); }
+};
+
+/// The width is the x scale, the height the y scale.
+class LHScaleFrame : public LHValuesFrame<engine::Size> {
+public:
+    static LHScaleFrame* createWithDictionary(const LHDictionary& description,
+                                              LHAnimationProperty* property) {
+        return engine::make<LHScaleFrame>(description, property);
+    }
+    LHScaleFrame(const LHDictionary& description, LHAnimationProperty* property)
+        : LHValuesFrame(description, property, "scales", &LHDictionary::sizeForKey) {}
+
+    engine::Size scaleForUUID(const std::string& uuid) { return valueForUUID(uuid); }
+};
+
+/// From 0 to 255.
+class LHOpacityFrame : public LHValuesFrame<float> {
+public:
+    static LHOpacityFrame* createWithDictionary(const LHDictionary& description,
+                                                LHAnimationProperty* property) {
+        return engine::make<LHOpacityFrame>(description, property);
+    }
+    LHOpacityFrame(const LHDictionary& description, LHAnimationProperty* property)
+        : LHValuesFrame(description, property, "opacities", &LHDictionary::floatForKey) {}
+
+    float opacityForUUID(const std::string& uuid) { return valueForUUID(uuid); }
+};
+
+/// The picture of a level sprite: a frame of a sheet that is loaded.
+class LHSpriteFrame : public LHFrame {
+public:
+    static LHSpriteFrame* createWithDictionary(const LHDictionary& description,
+                                               LHAnimationProperty* property) {
+        return engine::make<LHSpriteFrame>(description, property);
+    }
+    LHSpriteFrame(const LHDictionary& description, LHAnimationProperty* property)
+        : LHFrame(description, property),
+          spriteFrameName_(description.stringForKey("spriteSheetName")) {}
+
+    const std::string& spriteFrameName() const { return spriteFrameName_; }
+
+private:
+    std::string spriteFrameName_;
 };
 
 /// The key frames round a moment. After the last key frame both are that one.

@@ -11,6 +11,11 @@ LHDevice::LHDevice(const LHDictionary& entry)
       suffix(entry.stringForKey("suffix")) {}
 
 const LHDevice* LHDevice::currentDeviceFromArray(const std::vector<LHDevice>& devices) {
+    return deviceFromArrayWithSize(devices, frameSize());
+}
+
+const LHDevice* LHDevice::deviceFromArrayWithSize(const std::vector<LHDevice>& devices,
+                                                  Size /*frameSize*/) {
     if (devices.empty()) {
         return nullptr;
     }
@@ -19,9 +24,16 @@ const LHDevice* LHDevice::currentDeviceFromArray(const std::vector<LHDevice>& de
     return &devices[index < devices.size() ? index : 0];
 }
 
-std::string LHDevice::frameSizeKey() {
+Size LHDevice::frameSize() {
     const View* view = Director::instance().view();
-    const Size frame = view ? view->frameSize() : Size();
-    return stringFromInt(static_cast<int>(frame.width)) + "x" +
-           stringFromInt(static_cast<int>(frame.height));
+    return view ? view->frameSize() : Size();
+}
+
+std::string LHDevice::frameSizeKey(Size frameSize) {
+    return stringFromInt(static_cast<int>(frameSize.width)) + "x" +
+           stringFromInt(static_cast<int>(frameSize.height));
+}
+
+std::string LHDevice::devicePosition(const LHDictionary& positions, Size frameSize) {
+    return positions.stringForKey(frameSizeKey(frameSize));
 }

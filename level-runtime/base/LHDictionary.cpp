@@ -90,6 +90,10 @@ float LHDictionary::floatForKey(std::string_view key) const {
     return isInRange(number) ? static_cast<float>(number) : 0;
 }
 
+Vec2 LHDictionary::pointFromString(const std::string& text) {
+    return toPoint(text);
+}
+
 Vec2 LHDictionary::pointForKey(std::string_view key) const {
     return toPoint(value_[key]);
 }

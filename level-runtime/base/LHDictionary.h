@@ -16,6 +16,7 @@ public:
     LHArray() = default;
     LHArray(engine::Value value) : value_(std::move(value)) {}
 
+    const engine::Value& value() const { return value_; }
     std::size_t size() const { return value_.asVector().size(); }
     /// Empty when the index is out of range.
     std::string stringAtIndex(std::size_t index) const;
@@ -52,6 +53,7 @@ public:
     float floatForKey(std::string_view key) const;
     std::string stringForKey(std::string_view key) const { return value_[key].asString(); }
     /// "{x,y}"
+    static engine::Vec2 pointFromString(const std::string& text);
     engine::Vec2 pointForKey(std::string_view key) const;
     /// The same with its y, which runs downwards in level files, turned upwards.
     engine::Vec2 upwardPointForKey(std::string_view key) const;

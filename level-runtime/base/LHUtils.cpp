@@ -1,5 +1,7 @@
 #include "base/LHUtils.h"
 
+#include "base/LHDictionary.h"
+#include "base/LHValue.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Color.h"
 #include "engine/core/Log.h"
@@ -21,6 +23,21 @@ double cross(Vec2 first, Vec2 second) {
     return static_cast<double>(first.x) * second.y - static_cast<double>(first.y) * second.x;
 }
 
+Value copyOf(const Value& value) {
+    switch (value.type()) {
+    case Value::Type::Map: {
+        const LHDictionary dictionary(value);
+        return Dictionary_To_ValueMap(&dictionary);
+    }
+    case Value::Type::Vector: {
+        const LHArray array(value);
+        return Array_To_ValueVector(&array);
+    }
+    default:
+        return value;
+    }
+}
+
 } // namespace
 
 std::string getLastPathComponent(std::string_view path) {
@@ -38,21 +55,46 @@ std::string getImagePathWithFilename(const std::string& fileName, const std::str
     return folder + suffix + "/" + fileName;
 }
 
-std::optional<Vec2> LHLinesIntersection(Vec2 a1, Vec2 a2, Vec2 b1, Vec2 b2) {
+ValueMap Dictionary_To_ValueMap(const LHDictionary* dictionary) {
+    ValueMap copy;
+    if (!dictionary) {
+        return copy;
+    }
+    for (const auto& [key, value] : dictionary->value().asMap()) {
+        copy.emplace(key, copyOf(value));
+    }
+    return copy;
+}
+
+ValueVector Array_To_ValueVector(const LHArray* array) {
+    ValueVector copy;
+    if (!array) {
+        return copy;
+    }
+    for (const Value& value : array->value().asVector()) {
+        if (value.isNone()) {
+            break;
+        }
+        copy.push_back(copyOf(value));
+    }
+    return copy;
+}
+
+LHValue* LHLinesIntersection(Vec2 a1, Vec2 a2, Vec2 b1, Vec2 b2) {
     // The test is on fractions of the segments and not on the coordinates of the crossing, which
     // rounding would push out of the flat box of a horizontal or vertical segment.
     const Vec2 a = a2 - a1;
     const Vec2 b = b2 - b1;
     const double determinant = cross(a, b);
     if (determinant == 0) {
-        return std::nullopt;
+        return nullptr;
     }
     const double alongA = cross(b1 - a1, b) / determinant;
     const double alongB = cross(b1 - a1, a) / determinant;
     if (alongA >= 0 && alongA <= 1 && alongB >= 0 && alongB <= 1) {
-        return mix(a1, a2, static_cast<float>(alongA));
+        return LHValue::create(mix(a1, a2, static_cast<float>(alongA)));
     }
-    return std::nullopt;
+    return nullptr;
 }
 
 float LHPointLength(Vec2 point) {
@@ -103,12 +145,12 @@ float progressSince(std::uint64_t startMilliseconds, float durationMilliseconds)
     return std::clamp(static_cast<float>(elapsed) / durationMilliseconds, 0.0F, 1.0F);
 }
 
-void logError(std::string_view text) {
-    log::error(LogTag, text);
+void printError(std::string_view text) {
+    log::print(log::Level::Error, LogTag, text);
 }
 
-void logWarning(std::string_view text) {
-    log::warning(LogTag, text);
+void printWarning(std::string_view text) {
+    log::print(log::Level::Warning, LogTag, text);
 }
 
 } // namespace LHUtils

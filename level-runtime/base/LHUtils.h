@@ -1,13 +1,17 @@
 #pragma once
 
 #include "engine/core/Geometry.h"
+#include "engine/files/Value.h"
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 
-/// Paths, geometry, time and the log lines of the level runtime.
+class LHArray;
+class LHDictionary;
+class LHValue;
+
+/// Paths, geometry, time and the printed problems of the level runtime.
 namespace LHUtils {
 
 /// "a/b/c.png" gives "c.png", and "a/b/" gives "b/".
@@ -18,9 +22,14 @@ std::string removeLastPathComponent(std::string_view path);
 std::string getImagePathWithFilename(const std::string& fileName, const std::string& folder,
                                      const std::string& suffix);
 
-/// Where the segments a1-a2 and b1-b2 cross, their ends included; nothing for parallel ones.
-std::optional<engine::Vec2> LHLinesIntersection(engine::Vec2 a1, engine::Vec2 a2, engine::Vec2 b1,
-                                                engine::Vec2 b2);
+/// A copy of the dictionary, its dictionaries and arrays copied in turn; empty for null.
+engine::ValueMap Dictionary_To_ValueMap(const LHDictionary* dictionary);
+/// The same for an array, which ends at its first missing element.
+engine::ValueVector Array_To_ValueVector(const LHArray* array);
+
+/// Where the segments a1-a2 and b1-b2 cross, their ends included, held by the release pool; null
+/// for parallel ones.
+LHValue* LHLinesIntersection(engine::Vec2 a1, engine::Vec2 a2, engine::Vec2 b1, engine::Vec2 b2);
 float LHPointLength(engine::Vec2 point);
 engine::Vec2 LHPointNormalize(engine::Vec2 point);
 engine::Vec2 LHPointScaled(engine::Vec2 point, float factor);
@@ -40,10 +49,11 @@ std::uint64_t LHMillisecondNow();
 /// How much of a duration has passed on the wall clock, from 0 to 1; all of one that takes no time.
 float progressSince(std::uint64_t startMilliseconds, float durationMilliseconds);
 
-/// A problem that makes a level, or a file that it names, unusable.
-void logError(std::string_view text);
-/// A problem that loading goes on from.
-void logWarning(std::string_view text);
+/// Prints, on standard output and as it stands, a problem that makes a level, or a file that it
+/// names, unusable. Its text carries its own line breaks.
+void printError(std::string_view text);
+/// The same for a problem that loading goes on from.
+void printWarning(std::string_view text);
 
 } // namespace LHUtils
 

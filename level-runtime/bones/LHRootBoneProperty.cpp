@@ -16,7 +16,8 @@ struct LHBoneFrameInfo {
 
 class LHBoneFrame : public LHFrame {
 public:
-    explicit LHBoneFrame(const LHDictionary& description) : LHFrame(description) {
+    LHBoneFrame(const LHDictionary& description, LHAnimationProperty* property)
+        : LHFrame(description, property) {
         const LHDictionary bones = description.dictForKey("bonesInfo");
         for (const std::string& name : bones.keys()) {
             const LHDictionary pose = bones.dictForKey(name);
@@ -49,8 +50,8 @@ void pose(LHBone& bone, const std::string& name, const LHFrameSpan& span,
 
 } // namespace
 
-std::unique_ptr<LHFrame> LHRootBoneProperty::readFrame(const LHDictionary& description) const {
-    return std::make_unique<LHBoneFrame>(description);
+LHFrame* LHRootBoneProperty::readFrame(const LHDictionary& description) {
+    return make<LHBoneFrame>(description, this);
 }
 
 void LHRootBoneProperty::apply(Node& target, const LHFrameSpan& span) {

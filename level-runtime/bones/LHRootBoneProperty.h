@@ -9,6 +9,6 @@ public:
     using LHAnimationProperty::LHAnimationProperty;
 
 private:
-    std::unique_ptr<LHFrame> readFrame(const LHDictionary& description) const final;
+    LHFrame* readFrame(const LHDictionary& description) final;
     void apply(engine::Node& target, const LHFrameSpan& span) final;
 };

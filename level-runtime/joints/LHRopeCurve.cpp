@@ -1,6 +1,7 @@
 #include "joints/LHRopeCurve.h"
 
 #include "base/LHUtils.h"
+#include "base/LHValue.h"
 
 #include <algorithm>
 
@@ -79,7 +80,7 @@ std::optional<LHRopeCurve::Crossing> LHRopeCurve::firstCrossing(Vec2 from, Vec2 
         run += points_[end - 1].distanceTo(points_[end]);
         if (const auto hit =
                 LHUtils::LHLinesIntersection(points_[end - 1], points_[end], from, to)) {
-            return Crossing{*hit, run};
+            return Crossing{hit->point, run};
         }
     }
     return std::nullopt;

@@ -35,7 +35,7 @@ bool LHAsset::initWithDictionary(const LHDictionary& entry, Node* parent) {
         return LHPhysicalNode::initWithDictionary(entry, parent);
     }
     if (isLoadingAround(parent, fileName)) {
-        LHUtils::logError("ERROR: Asset file " + fileName + " includes itself.");
+        LHUtils::printError("\nERROR: Asset file " + fileName + " includes itself.\n");
         return false;
     }
     loadIntoParent(entry, parent);

@@ -67,10 +67,10 @@ LHScene::NodeCreator findSubclass(const LHDictionary& entry, LHScene& scene) {
     const std::string type = entry.stringForKey("nodeType");
     LHScene::NodeCreator create = scene.createNodeObjectForSubclassWithName(subclass, type);
     if (!create) {
-        LHUtils::logWarning(
-            format("WARNING: Expected a class of type %s subclassed from %s but nothing was "
+        LHUtils::printWarning(
+            format("\n\nWARNING: Expected a class of type %s subclassed from %s but nothing was "
                    "returned. Check your \"createNodeObjectForSubclassWithName\" method and make "
-                   "sure you return a valid creation function.",
+                   "sure you return a valid creation function.\n\n",
                    subclass.c_str(), type.c_str()));
     }
     return create;
@@ -88,7 +88,7 @@ Node* LHNodeProtocol::createLHNodeWithDictionary(const LHDictionary& entry, Node
     const bool isKnown = type != std::end(NodeTypes);
     const LHScene::NodeCreator subclass = findSubclass(entry, *scene);
     if (!subclass && !isKnown) {
-        LHUtils::logWarning("UNKNOWN NODE TYPE " + name);
+        LHUtils::printWarning("UNKNOWN NODE TYPE " + name + "\n");
         return nullptr;
     }
 

@@ -146,10 +146,10 @@ void LHNodeProtocol::loadTransformationInfoFromDictionary(const LHDictionary& en
     if (!entry.has("generalPosition")) {
         return;
     }
-    const LHDictionary byScreen = entry.dictForKey("devicePositions");
-    const std::string screen = LHDevice::frameSizeKey();
-    const Vec2 units = byScreen.stringForKey(screen).empty() ? entry.pointForKey("generalPosition")
-                                                             : byScreen.pointForKey(screen);
+    const std::string onThisScreen =
+        LHDevice::devicePosition(entry.dictForKey("devicePositions"), LHDevice::frameSize());
+    const Vec2 units = onThisScreen.empty() ? entry.pointForKey("generalPosition")
+                                            : LHDictionary::pointFromString(onThisScreen);
     node_.setPosition(positionForNode(&node_, units));
 }
 

@@ -8,6 +8,7 @@
 #include <box2d/b2_edge_shape.h>
 
 #include <algorithm>
+#include <unordered_set>
 
 using namespace engine;
 
@@ -29,6 +30,12 @@ void loadFixtureDefFromInfo(b2FixtureDef& definition, const LHDictionary& info) 
 
 b2Vec2 scaled(b2Vec2 vertex, Vec2 factor) {
     return {vertex.x * factor.x, vertex.y * factor.y};
+}
+
+/// The body shapes that exist, so that a fixture's user data can be told for one.
+std::unordered_set<const void*>& liveShapes() {
+    static std::unordered_set<const void*> shapes;
+    return shapes;
 }
 
 enum class Rescale { Try, Apply };
@@ -96,13 +103,32 @@ LHBodyShape::LHBodyShape(const LHDictionary& info, b2Body& body, Vec2 scale)
     : shapeName_(info.stringForKey("name")), shapeID_(info.intForKey("shapeID")), body_(body),
       scale_(scale) {
     loadFixtureDefFromInfo(definition_, info);
+    liveShapes().insert(this);
 }
 
 LHBodyShape::LHBodyShape(std::string name, b2Body& body)
-    : shapeName_(std::move(name)), body_(body) {}
+    : shapeName_(std::move(name)), body_(body) {
+    liveShapes().insert(this);
+}
+
+LHBodyShape::~LHBodyShape() {
+    liveShapes().erase(this);
+}
+
+bool LHBodyShape::isLHBodyShape(const void* object) {
+    return liveShapes().contains(object);
+}
 
 LHBodyShape* LHBodyShape::shapeForb2Fixture(b2Fixture* fixture) {
-    return fixture ? reinterpret_cast<LHBodyShape*>(fixture->GetUserData().pointer) : nullptr;
+    auto* shape =
+        fixture ? reinterpret_cast<LHBodyShape*>(fixture->GetUserData().pointer) : nullptr;
+    return isLHBodyShape(shape) ? shape : nullptr;
+}
+
+bool LHBodyShape::isBackOfChain(b2Fixture* fixture) {
+    const LHBodyShape* shape = shapeForb2Fixture(fixture);
+    return shape &&
+           std::ranges::find(shape->backsOfChains_, fixture) != shape->backsOfChains_.end();
 }
 
 bool LHBodyShape::LHValidateCentroid(std::span<const b2Vec2> vertices) {
@@ -183,12 +209,15 @@ void LHBodyShape::addChain(std::span<const Vec2> points, bool closed) {
     }
     // A Box2D chain is solid on its right only, so there is one in each direction. Unlike separate
     // two-sided edges, that has no corners on which a sliding box would catch.
-    for (int direction = 0; direction < 2; ++direction) {
+    for (const bool isBack : {false, true}) {
         const b2Vec2 before = closed ? vertices[vertices.size() - 2] : vertices.front();
         const b2Vec2 after = closed ? vertices[1] : vertices.back();
         b2ChainShape chain;
         chain.CreateChain(vertices.data(), static_cast<int>(vertices.size()), before, after);
-        addFixture(chain);
+        const b2Fixture* fixture = addFixture(chain);
+        if (isBack) {
+            backsOfChains_.push_back(fixture);
+        }
         std::ranges::reverse(vertices);
     }
 }
@@ -226,9 +255,9 @@ void LHBodyShape::addPolygons(const LHArray& polygons, float unitsPerPoint) {
     }
 }
 
-void LHBodyShape::addFixture(const b2Shape& shape) {
+b2Fixture* LHBodyShape::addFixture(const b2Shape& shape) {
     b2FixtureDef definition = definition_;
     definition.shape = &shape;
     definition.userData.pointer = reinterpret_cast<uintptr_t>(this);
-    body_.CreateFixture(&definition);
+    return body_.CreateFixture(&definition);
 }

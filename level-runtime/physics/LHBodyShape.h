@@ -6,6 +6,7 @@
 
 #include <span>
 #include <string>
+#include <vector>
 
 /// One shape of a level file, which may take several fixtures. It is their user data, and names
 /// them in contact reports. The node of the body owns it.
@@ -18,11 +19,18 @@ public:
     LHBodyShape(const LHDictionary& info, b2Body& body, engine::Vec2 scale);
     /// A shape with Box2D's default material and filter.
     LHBodyShape(std::string name, b2Body& body);
+    ~LHBodyShape();
     LHBodyShape(const LHBodyShape&) = delete;
     LHBodyShape& operator=(const LHBodyShape&) = delete;
 
-    /// Null for null, and for a fixture that the game made itself, whose user data must stay 0.
+    /// Whether the object is a body shape that lives. Any address may be asked about.
+    static bool isLHBodyShape(const void* object);
+    /// The shape whose fixture it is; null for null, and for a fixture that the game made itself,
+    /// whatever its user data.
     static LHBodyShape* shapeForb2Fixture(b2Fixture* fixture);
+    /// Whether the fixture is the reverse winding of a chain, which only makes the chain solid
+    /// from its other side; see `LHBox2dWorld`.
+    static bool isBackOfChain(b2Fixture* fixture);
 
     /// Whether a level's polygon counts: 3 to 8 vertices, counter-clockwise, three of them apart.
     static bool LHValidateCentroid(std::span<const b2Vec2> vertices);
@@ -50,11 +58,12 @@ public:
 private:
     b2Vec2 toBodySpace(engine::Vec2 point) const;
     void addPolygons(const LHArray& polygons, float unitsPerPoint);
-    void addFixture(const b2Shape& shape);
+    b2Fixture* addFixture(const b2Shape& shape);
 
     std::string shapeName_;
     int shapeID_ = 0;
     b2Body& body_;
     engine::Vec2 scale_{1, 1};
     b2FixtureDef definition_;
+    std::vector<const b2Fixture*> backsOfChains_;
 };

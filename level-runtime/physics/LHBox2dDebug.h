@@ -2,6 +2,7 @@
 
 #include "engine/render/DrawNode.h"
 
+#include <box2d/b2_collision.h>
 #include <box2d/b2_draw.h>
 
 /// Draws what Box2D reports of its world into a draw node, which must outlive it.
@@ -18,8 +19,12 @@ public:
     void DrawSolidCircle(const b2Vec2& center, float radius, const b2Vec2& axis,
                          const b2Color& color) override;
     void DrawSegment(const b2Vec2& from, const b2Vec2& to, const b2Color& color) override;
+
+    // Axes, points, text and bounding boxes are left out of the picture.
     void DrawTransform(const b2Transform& /*transform*/) override {}
     void DrawPoint(const b2Vec2& /*point*/, float /*size*/, const b2Color& /*color*/) override {}
+    void DrawString(int /*x*/, int /*y*/, const char* /*text*/) {}
+    void DrawAABB(b2AABB* /*box*/, const b2Color& /*color*/) {}
 
 private:
     engine::Vec2 toPoints(b2Vec2 meters) const { return {meters.x * ratio_, meters.y * ratio_}; }

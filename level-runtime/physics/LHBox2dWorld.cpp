@@ -1,5 +1,6 @@
 #include "physics/LHBox2dWorld.h"
 
+#include "physics/LHBodyShape.h"
 #include "physics/LHPhysicsProtocol.h"
 
 #include <box2d/b2_fixture.h>
@@ -9,6 +10,7 @@ using namespace engine;
 
 LHBox2dWorld::LHBox2dWorld() : b2World(b2Vec2_zero) {
     SetDestructionListener(this);
+    SetContactFilter(this);
 }
 
 void LHBox2dWorld::advance(float seconds, int velocityIterations, int positionIterations) {
@@ -57,6 +59,15 @@ void LHBox2dWorld::removeJoint(b2Joint& joint) {
     }
     handleTargets_.erase(&joint);
     DestroyJoint(&joint);
+}
+
+bool LHBox2dWorld::ShouldCollide(b2Fixture* first, b2Fixture* second) {
+    const bool isSensorContact = first->IsSensor() || second->IsSensor();
+    if (isSensorContact &&
+        (LHBodyShape::isBackOfChain(first) || LHBodyShape::isBackOfChain(second))) {
+        return false;
+    }
+    return b2ContactFilter::ShouldCollide(first, second);
 }
 
 b2Joint* LHBox2dWorld::findGearOver(const b2Joint& joint) {

@@ -11,7 +11,7 @@
 
 /// A level's Box2D world, which starts without gravity. The game world node owns it; when it goes,
 /// every body and joint goes with it.
-class LHBox2dWorld : public b2World, private b2DestructionListener {
+class LHBox2dWorld : public b2World, private b2DestructionListener, private b2ContactFilter {
 public:
     LHBox2dWorld();
 
@@ -38,6 +38,8 @@ public:
 private:
     void SayGoodbye(b2Joint* joint) override { handleTargets_.erase(joint); }
     void SayGoodbye(b2Fixture* /*fixture*/) override {}
+    /// A sensor overlaps both windings of a chain, but touches it once: at its front.
+    bool ShouldCollide(b2Fixture* first, b2Fixture* second) override;
     b2Joint* findGearOver(const b2Joint& joint);
 
     std::vector<b2Body*> waitingForRemoval_;

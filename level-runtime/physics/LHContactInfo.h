@@ -10,8 +10,17 @@ namespace engine {
 class Node;
 }
 
-/// One report of two fixtures touching or parting. It holds no references.
+/// One report of two fixtures touching or parting. It holds no references. A game may derive its
+/// own records from it.
 struct LHContactInfo {
+    LHContactInfo() = default;
+    LHContactInfo(const LHContactInfo&) = default;
+    LHContactInfo(LHContactInfo&&) = default;
+    LHContactInfo& operator=(const LHContactInfo&) = default;
+    LHContactInfo& operator=(LHContactInfo&&) = default;
+    virtual ~LHContactInfo() = default;
+
+    /// Null, as is everything else, in the record of a contact that is not reported.
     engine::Node* nodeA = nullptr;
     engine::Node* nodeB = nullptr;
     /// "userShapeA" or "userShapeB", with identifier 0, for a fixture that the game made itself.

@@ -81,7 +81,14 @@ b2Body* LHPhysicsProtocol::getBody() const {
 }
 
 void LHPhysicsProtocol::loadPhysicsFromDictionary(const LHDictionary& physics) {
-    if (physics.exists() && createBody(physics.intForKey("type"))) {
+    if (physics.exists()) {
+        loadPhysicsFromValueMap(physics.value().asMap());
+    }
+}
+
+void LHPhysicsProtocol::loadPhysicsFromValueMap(const ValueMap& entry) {
+    const LHDictionary physics(entry);
+    if (createBody(physics.intForKey("type"))) {
         applyBodySettings(physics);
         createFixtures(physics);
         LHBox2dWorld::ensureMass(*body_);

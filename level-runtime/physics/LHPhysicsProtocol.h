@@ -31,6 +31,8 @@ public:
     /// Makes the body that a "nodePhysics" entry describes, where the node is. Does nothing when
     /// the entry does not exist, the node has a body, or it is in no level.
     void loadPhysicsFromDictionary(const LHDictionary& physics);
+    /// The same for an entry that the game has put together.
+    void loadPhysicsFromValueMap(const engine::ValueMap& physics);
     /// Makes a static body of one edge, in the node's space, whose shape has the node's name.
     void loadBoundary(engine::Vec2 from, engine::Vec2 to);
 

@@ -1,4 +1,5 @@
 #include "base/LHUtils.h"
+#include "engine/core/Text.h"
 #include "engine/files/FileSystem.h"
 #include "engine/files/PropertyList.h"
 #include "engine/render/Renderer.h"
@@ -14,15 +15,18 @@ namespace {
 
 LHDictionary readLevelFile(const std::string& path) {
     const std::string fullPath = FileSystem::instance().resolve(path);
-    const std::string failure =
-        "ERROR: Could not load level file " + path + ". The file located at ";
     if (fullPath.empty()) {
-        LHUtils::logError(failure + path + " doesn't exist.");
+        // The search found nothing, so the file would lie where it was asked for.
+        LHUtils::printError(
+            format("\nERROR: Could not load level file %s. The file located at %s doesn't exist.\n",
+                   path.c_str(), path.c_str()));
         return {};
     }
     const LHDictionary level = readPropertyList(fullPath);
     if (!level.exists()) {
-        LHUtils::logError(failure + fullPath + " does not appear to be valid.");
+        LHUtils::printError(format("\nERROR: Could not load level file %s. The file located at %s "
+                                   "does not appear to be valid.\n",
+                                   path.c_str(), fullPath.c_str()));
     }
     return level;
 }
@@ -46,7 +50,7 @@ bool LHScene::initWithContentOfFile(const std::string& path) {
         performLateLoading();
         collisionHandling_ = std::make_unique<LHBox2dCollisionHandling>(*this, *world);
     } else {
-        LHUtils::logError("ERROR: Level doesn't contain a game world node.");
+        LHUtils::printError("\nERROR: Level doesn't contain a game world node.\n");
     }
     loadingInProgress_ = false;
     return world != nullptr;
@@ -57,7 +61,7 @@ bool LHScene::loadDevices(const LHDictionary& level) {
         devices_.emplace_back(entry);
     }
     if (devices_.empty()) {
-        LHUtils::logError("ERROR: Level doesn't contain valid devices.");
+        LHUtils::printError("\nERROR: Level doesn't contain valid devices.\n");
     }
     return !devices_.empty();
 }

@@ -1,4 +1,5 @@
 #include "LevelTest.h"
+#include "animation/LHAnimationProperty.h"
 #include "engine/render/SpriteFrameCache.h"
 
 using namespace engine;
@@ -154,6 +155,95 @@ TEST_F(LevelAnimation, AChildrenTrackMovesEveryDescendantButThoseWithTheirOwn) {
     node("own").removeFromParent();
     step(1, 0.25F);
     EXPECT_EQ(node("it").position(), Vec2());
+}
+
+TEST_F(LevelAnimation, AChildrenTrackFilesTheTracksOfSingleDescendants) {
+    const Map own = track("", "positions", Map{{"own", "{0,0}"}}, Map{{"own", "{-8,0}"}});
+    const Map all =
+        track("LHChildrenPositionsProperty", "positions", Map{{"other", "{1,2}"}}, Map{});
+    const Map subproperties{{"own", own}, {"absent", own}};
+    play({animated({animation({})},
+                   {{"children", List{entry("LHNode", "own"), entry("LHNode", "other")}}})});
+    LHAnimation& main = *node("it").getAnimationWithName("main");
+    const RefPtr<LHAnimationProperty> children = LHAnimationProperty::createWithDictionary(
+        LHDictionary(with(all, {{"subproperties", subproperties}})), main);
+
+    EXPECT_TRUE(children->canHaveSubproperties());
+    EXPECT_FALSE(children->isSubproperty());
+    ASSERT_EQ(children->allSubproperties().size(), 1U);
+    LHAnimationProperty* sub = children->subpropertyForUUID("own");
+    ASSERT_TRUE(sub);
+    EXPECT_FALSE(children->subpropertyForUUID("absent"));
+    EXPECT_TRUE(sub->isSubproperty());
+    EXPECT_EQ(sub->parentProperty(), children);
+    EXPECT_EQ(sub->subpropertyNode(), &node("own"));
+    EXPECT_FALSE(sub->canHaveSubproperties());
+    EXPECT_EQ(sub->keyFrames().size(), 2U);
+
+    main.updateNodeWithAnimationProperty(sub, 1);
+    main.updateNodeWithAnimationProperty(children, 0);
+    main.updateNodeWithAnimationProperty(nullptr, 0);
+    EXPECT_EQ(node("own").position(), (Vec2{-8, 0}));
+    EXPECT_EQ(node("other").position(), (Vec2{1, -2}));
+
+    const RefPtr<LHAnimationProperty> kept = sub;
+    children->removeSubproperty(sub);
+    EXPECT_FALSE(children->subpropertyForUUID("own"));
+    EXPECT_FALSE(kept->isSubproperty());
+    LHAnimationProperty* unplaced = children->newSubpropertyForNode(nullptr);
+    children->addSubproperty(unplaced);
+    children->addSubproperty(nullptr);
+    EXPECT_TRUE(children->allSubproperties().empty());
+    kept->setSubpropertyNode(&node("other"));
+    children->addSubproperty(kept);
+    EXPECT_EQ(children->subpropertyForUUID("other"), kept);
+
+    EXPECT_FALSE(sub->newSubpropertyForNode(&node("other")));
+    EXPECT_EQ(capturedLog().take("SUBCLASSERS NEED TO IMPLEMENT newSubpropertyForNode\n"), 1);
+}
+
+TEST_F(LevelAnimation, TracksHoldTheirKeyFramesOnceAndInOrder) {
+    play({animated({animation({})})});
+    LHAnimation& main = *node("it").getAnimationWithName("main");
+    const List frames{Map{{"frameIndex", 3}}, Map{{"frameIndex", 1}}};
+    const RefPtr<LHAnimationProperty> camera = LHAnimationProperty::createWithDictionary(
+        LHDictionary(Map{{"type", "LHCameraActivateProperty"}, {"Frames", frames}}), main);
+    ASSERT_EQ(camera->keyFrames().size(), 2U);
+    EXPECT_EQ(camera->keyFrames()[0]->frameIndex(), 3);
+    EXPECT_EQ(camera->keyFrames()[1]->frameIndex(), 1);
+    EXPECT_EQ(camera->keyFrames()[0]->property(), camera);
+
+    camera->addKeyFrame(camera->keyFrames()[0]);
+    camera->addKeyFrame(nullptr);
+    EXPECT_EQ(camera->keyFrames().size(), 2U);
+    camera->addKeyFrame(
+        LHFrame::createWithDictionary(LHDictionary(Map{{"frameIndex", 5}}), camera));
+    EXPECT_EQ(camera->keyFrames().back()->frameIndex(), 5);
+}
+
+TEST(LevelKeyFrames, LookValuesUpByUUIDAndZeroForOthers) {
+    const auto frame = [](const char* key, const Value& value) {
+        return LHDictionary(Map{{key, Map{{"a", value}}}});
+    };
+    LHPositionFrame& position =
+        *LHPositionFrame::createWithDictionary(frame("positions", "{1,-2}"), nullptr);
+    EXPECT_EQ(position.positionForUUID("a"), (Vec2{1, -2}));
+    EXPECT_EQ(position.positionForUUID("b"), Vec2());
+    LHRotationFrame& rotation =
+        *LHRotationFrame::createWithDictionary(frame("rotations", 30), nullptr);
+    EXPECT_EQ(rotation.rotationForUUID("a"), 30);
+    EXPECT_EQ(rotation.rotationForUUID("b"), 0);
+    LHScaleFrame& scale = *LHScaleFrame::createWithDictionary(frame("scales", "{2,3}"), nullptr);
+    EXPECT_EQ(scale.scaleForUUID("a"), (Size{2, 3}));
+    EXPECT_EQ(scale.scaleForUUID("b"), Size());
+    LHOpacityFrame& opacity =
+        *LHOpacityFrame::createWithDictionary(frame("opacities", 127.5), nullptr);
+    EXPECT_EQ(opacity.opacityForUUID("a"), 127.5F);
+    EXPECT_EQ(opacity.opacityForUUID("b"), 0);
+    EXPECT_EQ(LHSpriteFrame::createWithDictionary(
+                  LHDictionary(Map{{"spriteSheetName", "toy-ball"}}), nullptr)
+                  ->spriteFrameName(),
+              "toy-ball");
 }
 
 TEST_F(LevelAnimation, EachPictureIsSetOnceAPassAlsoOnDescendants) {

@@ -1,5 +1,6 @@
 #include "LevelTest.h"
 #include "engine/core/Random.h"
+#include "physics/LHBodyShape.h"
 #include "physics/LHBox2dWorld.h"
 #include "physics/LHSafeShapes.h"
 
@@ -23,10 +24,18 @@ struct DrawnScene : LHScene {
         static inline Outline outline;
     };
 
-    static Map drawn(int shape, std::vector<Vec2> points, bool closed = false) {
+    static Map drawn(int shape, std::vector<Vec2> points, bool closed = false,
+                     const Map& physicsChanges = {}) {
         Drawn::outline = {std::move(points), closed};
-        return with(slab("drawn", 200, 100, {{"shape", shape}}), {{"subclassNodeType", "Drawn"}});
+        return with(slab("drawn", 200, 100, with({{"shape", shape}}, physicsChanges)),
+                    {{"subclassNodeType", "Drawn"}});
     }
+
+    void didBeginContact(const LHContactInfo& /*contact*/) override { ++begins; }
+    void didEndContact(const LHContactInfo& /*contact*/) override { ++ends; }
+
+    int begins = 0;
+    int ends = 0;
 
     NodeCreator createNodeObjectForSubclassWithName(const std::string&,
                                                     const std::string&) override {
@@ -85,6 +94,48 @@ TEST_F(LevelBodies, AChainHoldsFromBothSidesAndSkipsCrowdedPoints) {
     EXPECT_EQ(body("drawn").GetFixtureList()->GetShape()->GetChildCount(), 3);
     play<DrawnScene>({DrawnScene::drawn(3, {{5, 5}}, true)});
     EXPECT_EQ(fixtureCount(body("drawn")), 0);
+}
+
+TEST_F(LevelBodies, ASensorAndAChainTouchOnceThoughTheChainHasTwoWindings) {
+    const Map sensing{{"genericFixture", solid({{"sensor", true}})}};
+    const Map floating{{"gravityScale", 0}};
+    // Which of the chain and the ball is the sensor.
+    for (const bool isChain : {true, false}) {
+        auto& scene = play<DrawnScene>(
+            {DrawnScene::drawn(3, {{-100, 0}, {100, 0}}, false, isChain ? sensing : Map{}),
+             ball("ball", 200, 100, isChain ? floating : with(floating, sensing))});
+        advance(0.25F);
+        EXPECT_EQ(scene.begins, 1) << isChain;
+        node("ball").setPosition({200, 200});
+        advance(0.25F);
+        EXPECT_EQ(scene.ends, 1) << isChain;
+    }
+}
+
+TEST_F(LevelBodies, OnlyTheLevelsOwnShapesAreBodyShapes) {
+    play({ball("ball", 200, 100)});
+    b2Fixture* fixture = body("ball").GetFixtureList();
+    const LHBodyShape* shape = LHBodyShape::shapeForb2Fixture(fixture);
+    ASSERT_TRUE(shape);
+    EXPECT_TRUE(LHBodyShape::isLHBodyShape(shape));
+
+    int foreign = 0;
+    fixture->GetUserData().pointer = reinterpret_cast<uintptr_t>(&foreign);
+    EXPECT_FALSE(LHBodyShape::shapeForb2Fixture(fixture));
+    EXPECT_FALSE(LHBodyShape::isLHBodyShape(&foreign));
+    EXPECT_FALSE(LHBodyShape::shapeForb2Fixture(nullptr));
+}
+
+TEST_F(LevelBodies, ANodeMadeAtRunTimeTakesABodyFromAValueMap) {
+    play({});
+    LHNode* added = LHNode::createWithName("added");
+    world().addChild(added);
+    added->setPosition({100, 200});
+    added->setContentSize({32, 32});
+    added->loadPhysicsFromValueMap(physics(b2_dynamicBody, 1));
+    ASSERT_TRUE(added->getBody() && added->getBody()->GetFixtureList());
+    EXPECT_EQ(added->getBody()->GetFixtureList()->GetShape()->m_radius, 0.5F);
+    EXPECT_TRUE(isNear(LHScene::pointFromMeters(added->getBody()->GetPosition()), {100, 200}));
 }
 
 TEST_F(LevelBodies, UnusableGeometryIsDroppedAndTheRestKept) {

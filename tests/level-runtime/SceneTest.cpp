@@ -92,18 +92,38 @@ TEST_F(LevelScene, AnUnusableFileFailsWithAnErrorLine) {
     const std::string whole = *FileSystem::instance().read("yard.lhplist");
     support::writeFile("cut.lhplist", whole.substr(0, whole.size() / 2));
     EXPECT_FALSE(LHScene::createWithContentOfFile("cut.lhplist"));
-    EXPECT_EQ(capturedLog().take("cut.lhplist does not appear to be valid."), 1);
+    EXPECT_EQ(capturedLog().take("] \nERROR: Could not load level file cut.lhplist. The file "
+                                 "located at " +
+                                 FileSystem::instance().resolve("cut.lhplist") +
+                                 " does not appear to be valid.\n"),
+              1);
     capturedLog().take("cut.lhplist");
 
     EXPECT_FALSE(LHScene::createWithContentOfFile("none.lhplist"));
-    EXPECT_EQ(capturedLog().take("ERROR: Could not load level file none.lhplist."), 1);
+    EXPECT_EQ(capturedLog().take("] \nERROR: Could not load level file none.lhplist. The file "
+                                 "located at none.lhplist doesn't exist.\n"),
+              1);
 
     EXPECT_FALSE(LHScene::createWithContentOfFile(save(level({}, {{"devices", List{}}}))));
-    EXPECT_EQ(capturedLog().take("ERROR: Level doesn't contain valid devices."), 1);
+    EXPECT_EQ(capturedLog().take("] \nERROR: Level doesn't contain valid devices.\n"), 1);
 
     EXPECT_FALSE(LHScene::createWithContentOfFile(
         save(level({}, {{"children", List{ball("stray", 0, 0)}}}))));
     EXPECT_EQ(capturedLog().take("ERROR: Level doesn't contain a game world node."), 1);
+}
+
+TEST_F(LevelScene, LoadProblemsArePrintedOnStandardOutputAsTheyStand) {
+    log::setSink({});
+    testing::internal::CaptureStdout();
+    EXPECT_FALSE(LHScene::createWithContentOfFile("none.lhplist"));
+    play({entry("Foo", "unknown"), entry("LHNode", "plain", {{"subclassNodeType", "Fancy"}})});
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "\nERROR: Could not load level file none.lhplist. The file located at none.lhplist "
+              "doesn't exist.\n"
+              "UNKNOWN NODE TYPE Foo\n"
+              "\n\nWARNING: Expected a class of type Fancy subclassed from LHNode but nothing was "
+              "returned. Check your \"createNodeObjectForSubclassWithName\" method and make sure "
+              "you return a valid creation function.\n\n");
 }
 
 TEST_F(LevelScene, BadPiecesAreLeftOutAndTheRestLoads) {

@@ -246,4 +246,22 @@ TEST_F(LevelShowcase, ShowsEveryKindOfNode) {
     EXPECT_TRUE(isNear(colorAt({50, 280}), sky)) << "a shape without a body";
 }
 
+TEST_F(LevelDrawings, DebugDrawingLeavesAxesPointsTextAndBoxesOut) {
+    play({});
+    auto* bodies = LHBox2dDebugDrawNode::create();
+    world().addChild(bodies);
+    const int blank = drawFrame().vertices;
+    LHBox2dDebug& debug = *bodies->getDebug();
+    const b2Color red(1, 0, 0);
+    b2AABB box{{1, 1}, {2, 2}};
+    debug.DrawAABB(&box, red);
+    debug.DrawString(10, 10, "bodies");
+    debug.DrawTransform(b2Transform({1, 1}, b2Rot(0)));
+    debug.DrawPoint({1, 1}, 4, red);
+    EXPECT_EQ(drawFrame().vertices, blank);
+
+    debug.DrawSegment({1, 1}, {2, 2}, red);
+    EXPECT_GT(drawFrame().vertices, blank);
+}
+
 } // namespace

@@ -1,8 +1,12 @@
 #include "LevelTest.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/scene/Director.h"
+#include "physics/LHBox2dCollisionHandling.h"
+#include "physics/LHBox2dWorld.h"
 
 #include <gmock/gmock.h>
+
+#include <set>
 
 using namespace engine;
 using namespace levels;
@@ -119,6 +123,48 @@ TEST_F(LevelStepping, ARestingBallBeginsInEveryStepAndEndsOnce) {
     scene.followUps = 0;
     EXPECT_THAT(scene.next(), ElementsAre("part ball-ground"));
     EXPECT_EQ(scene.followUps, 1);
+}
+
+TEST_F(LevelStepping, TheHandlerReadsWhatAContactJoins) {
+    using Handling = LHBox2dCollisionHandling;
+    const Map named{{"genericFixture", solid({{"name", "top"}, {"shapeID", 7}})}};
+    play({slab("ground", 200, 100, named), ball("ball", 230, 130)});
+    advance(0.5F);
+    b2Contact* contact = world().getBox2dWorld()->GetContactList();
+    ASSERT_TRUE(contact && contact->IsTouching());
+
+    EXPECT_EQ(Handling::getFixtureAFromContact(contact), contact->GetFixtureA());
+    EXPECT_EQ(Handling::getFixtureBFromContact(contact), contact->GetFixtureB());
+    EXPECT_EQ(Handling::getBodyAFromContact(contact), contact->GetFixtureA()->GetBody());
+    EXPECT_EQ(Handling::getBodyBFromContact(contact), contact->GetFixtureB()->GetBody());
+    EXPECT_EQ(
+        std::set({Handling::getNodeAFromContact(contact), Handling::getNodeBFromContact(contact)}),
+        std::set<Node*>({&node("ground"), &node("ball")}));
+    EXPECT_TRUE(isNear(Handling::getPointFromContact(contact), {230, 110}, 0.5F));
+
+    const LHContactInfo info = Handling::getContactInfoForb2Contact(contact);
+    EXPECT_EQ(info.contact, contact);
+    EXPECT_EQ(info.impulse, 0);
+    const bool isGroundA = info.nodeA == &node("ground");
+    EXPECT_EQ(isGroundA ? info.nodeAShapeName : info.nodeBShapeName, "top");
+    EXPECT_EQ(isGroundA ? info.nodeAShapeID : info.nodeBShapeID, 7);
+
+    body("ball").GetUserData().pointer = 0;
+    EXPECT_FALSE(Handling::getContactInfoForb2Contact(contact).nodeA);
+    EXPECT_FALSE(Handling::getNodeAFromContact(nullptr) || Handling::getBodyBFromContact(nullptr));
+    EXPECT_EQ(Handling::getPointFromContact(nullptr), Vec2());
+}
+
+TEST(LevelContactInfo, IsACopyableBaseForAGamesOwnRecords) {
+    struct Tagged : LHContactInfo {
+        std::string tag;
+    };
+    static_assert(std::has_virtual_destructor_v<LHContactInfo>);
+    static_assert(std::is_nothrow_move_constructible_v<Tagged>);
+    const std::unique_ptr<LHContactInfo> owned = std::make_unique<Tagged>();
+    LHContactInfo copy = *owned;
+    copy.nodeAShapeName = "copy";
+    EXPECT_EQ(owned->nodeAShapeName, "");
 }
 
 TEST_F(LevelStepping, SensorsAndDisabledContactsLetThroughAndStillReport) {

@@ -1,5 +1,8 @@
+#include "base/LHDevice.h"
 #include "base/LHDictionary.h"
 #include "base/LHUtils.h"
+#include "base/LHValue.h"
+#include "engine/scene/Director.h"
 #include "nodes/LHNodeTransform.h"
 #include "support/EngineTest.h"
 
@@ -31,13 +34,54 @@ TEST(LevelUtils, SplitsPaths) {
 
 TEST(LevelUtils, SegmentsCrossOnlyWithinTheirEndsAndAlsoWhenAxisAligned) {
     using LHUtils::LHLinesIntersection;
-    EXPECT_EQ(LHLinesIntersection({0, 0}, {2, 2}, {0, 2}, {2, 0}), (Vec2{1, 1}));
-    EXPECT_EQ(LHLinesIntersection({0, 0}, {2, 0}, {2, 0}, {3, 5}), (Vec2{2, 0}));
+    EXPECT_EQ(LHLinesIntersection({0, 0}, {2, 2}, {0, 2}, {2, 0})->point, (Vec2{1, 1}));
+    EXPECT_EQ(LHLinesIntersection({0, 0}, {2, 0}, {2, 0}, {3, 5})->point, (Vec2{2, 0}));
     EXPECT_FALSE(LHLinesIntersection({0, 0}, {2, 2}, {1, 0}, {3, 2}));
     EXPECT_FALSE(LHLinesIntersection({0, 0}, {2, 2}, {3, 0}, {2, 1}));
     for (float y = 100.1F; y < 200; y += 0.37F) {
         EXPECT_TRUE(LHLinesIntersection({3.3F, y}, {411.7F, y}, {217.3F, 91.1F}, {217.3F, 233.9F}));
     }
+}
+
+TEST(LevelUtils, CopiesDictionariesAndArraysDownToTheirLeaves) {
+    const Value leaves = ValueMap{{"name", "a"}, {"count", 2}, {"ratio", 0.5}, {"on", true}};
+    const Value nested = ValueMap{{"leaves", leaves}, {"list", ValueVector{"first", leaves}}};
+    const LHDictionary dictionary(nested);
+    EXPECT_EQ(Value(LHUtils::Dictionary_To_ValueMap(&dictionary)), nested);
+    EXPECT_TRUE(LHUtils::Dictionary_To_ValueMap(nullptr).empty());
+
+    const LHArray gapped(ValueVector{1, "two", Value(), 4});
+    EXPECT_EQ(LHUtils::Array_To_ValueVector(&gapped), (ValueVector{1, "two"}));
+    EXPECT_TRUE(LHUtils::Array_To_ValueVector(nullptr).empty());
+}
+
+TEST(LevelValue, HoldsWhatItWasGivenAndZeroForTheRest) {
+    const LHValue* point = LHValue::create(Vec2{1, 2});
+    EXPECT_EQ(point->point, (Vec2{1, 2}));
+    EXPECT_EQ(point->color, (Color4F{0, 0, 0, 0}));
+    const LHValue* color = LHValue::create(Color4F{0.5F, 0.25F, 1, 1});
+    EXPECT_EQ(color->color, (Color4F{0.5F, 0.25F, 1, 1}));
+    EXPECT_EQ(color->point, Vec2());
+}
+
+class LevelDevices : public support::EngineTest {};
+
+TEST_F(LevelDevices, AreChosenByContentScaleAndPositionsByFrameSize) {
+    std::vector<LHDevice> devices;
+    for (const char* suffix : {"sd", "hd", "ipadhd"}) {
+        devices.emplace_back(LHDictionary(ValueMap{{"suffix", suffix}}));
+    }
+    const std::pair<float, const char*> choices[] = {
+        {1, "sd"}, {1.5F, "sd"}, {2, "hd"}, {4, "ipadhd"}};
+    for (const auto& [scale, suffix] : choices) {
+        Director::instance().setContentScale(scale);
+        EXPECT_EQ(LHDevice::deviceFromArrayWithSize(devices, {1, 1})->suffix, suffix) << scale;
+        EXPECT_EQ(LHDevice::currentDeviceFromArray(devices)->suffix, suffix) << scale;
+    }
+
+    const LHDictionary positions(ValueMap{{"2048x1536", "{0.5,0.25}"}, {"general", "{1,1}"}});
+    EXPECT_EQ(LHDevice::devicePosition(positions, {2048.9F, 1536}), "{0.5,0.25}");
+    EXPECT_EQ(LHDevice::devicePosition(positions, {1136, 640}), "");
 }
 
 TEST(LevelNodeTransform, CarriesAnglesAndScalesThroughTheAncestors) {

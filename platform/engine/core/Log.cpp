@@ -68,6 +68,17 @@ void error(std::string_view tag, std::string_view text) {
     write(Level::Error, tag, text);
 }
 
+void print(Level level, std::string_view tag, std::string_view text) {
+    Output& out = output();
+    const std::scoped_lock lock(out.mutex);
+    if (out.sink) {
+        out.sink(level, tag, text);
+    } else {
+        std::fwrite(text.data(), 1, text.size(), stdout);
+        std::fflush(stdout);
+    }
+}
+
 void setSink(Sink sink) {
     const std::scoped_lock lock(output().mutex);
     output().sink = std::move(sink);

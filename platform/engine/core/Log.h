@@ -4,7 +4,7 @@
 #include <string_view>
 
 /// The log, safe on any thread. Warnings and errors go to standard error; debug lines only when
-/// the environment variable HOLLO_DEBUG is set.
+/// the environment variable HOLLO_DEBUG is set; printed lines to standard output.
 namespace engine::log {
 
 enum class Level { Debug, Warning, Error };
@@ -15,6 +15,9 @@ constexpr std::string_view AssertionTag = "assert";
 void debug(std::string_view tag, std::string_view text);
 void warning(std::string_view tag, std::string_view text);
 void error(std::string_view tag, std::string_view text);
+/// For a module whose lines have a form of their own: writes `text` as it stands, line breaks
+/// included, to standard output. A sink receives it as a line of `level` under `tag`.
+void print(Level level, std::string_view tag, std::string_view text);
 
 /// Receives every line, debug lines included, in place of standard error. It must not log.
 using Sink = std::function<void(Level level, std::string_view tag, std::string_view text)>;
