@@ -94,7 +94,10 @@ MatcherType Matcher::getMatcherType() const {
 
 void Matcher::setActive(bool active) {
     active_ = active;
-    getBody()->GetFixtureList()->SetSensor(!active);
+    b2Fixture* fixture = getBody()->GetFixtureList();
+    fixture->SetSensor(!active);
+    // Which windings of a chain it may touch depends on whether it is a sensor.
+    fixture->Refilter();
 }
 
 void Matcher::setAssociatedBird(Bird* bird) {
