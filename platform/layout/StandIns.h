@@ -31,6 +31,11 @@ public:
     static void fillMissing(engine::Node& owner, MemberAssigner& assigner,
                             std::string_view className, bool quietly = false);
 
+    /// Whether the node is a stand-in, for code that must not point at it.
+    static bool holds(const engine::Node& node) {
+        return dynamic_cast<const StandIns*>(node.parent()) != nullptr;
+    }
+
     /// The stand-in for the null member `name`, of class `T`.
     template <class T>
     T* fill(std::string_view name, const char* file, const char* function, int line) {

@@ -185,6 +185,7 @@ TEST_F(LayoutReader, AMissingMemberOrOneOfTheWrongClassGetsAStandInThatIsNeither
         EXPECT_EQ(capturedLog().take("class:Card member:title"), 0) << "one line each";
         ASSERT_TRUE(card->title && card->button);
         EXPECT_FALSE(card->badge);
+        EXPECT_TRUE(layout::StandIns::holds(*card->title));
         const WeakPtr<Node> standIn(card->title);
 
         card->title->setString("Shown?");
@@ -210,6 +211,7 @@ TEST_F(LayoutReader, AStandInIsReportedOnceWithItsOwnersClassAndMember) {
     EXPECT_EQ(capturedLog().take("class:Card member:title"), 1);
     EXPECT_EQ(capturedLog().take("member:badge"), 1) << "an optional member of the wrong class";
     EXPECT_EQ(card->button.get(), card->children().at(0));
+    EXPECT_FALSE(layout::StandIns::holds(*card->button));
     EXPECT_FALSE(card->badge);
     EXPECT_EQ(capturedLog().take(), 0);
 }
