@@ -5,7 +5,6 @@
 
 namespace {
 
-constexpr int SpinnerTag = 2;
 constexpr float SpinDuration = 6;
 constexpr float SpinDegrees = 3600;
 
@@ -15,8 +14,12 @@ WaitingScene* WaitingScene::openNode() {
     return LayoutFile("WaitingScene").open<WaitingScene>();
 }
 
+bool WaitingScene::bindMembers(layout::MemberBinder members) {
+    return members.bind("spinner", spinner_);
+}
+
 void WaitingScene::onEnter() {
     using namespace engine::actions;
     FullscreenDialog::onEnter();
-    childWithTag(SpinnerTag)->runAction(repeatForever(rotateBy(SpinDuration, SpinDegrees)));
+    spinner_->runAction(repeatForever(rotateBy(SpinDuration, SpinDegrees)));
 }

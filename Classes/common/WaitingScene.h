@@ -9,4 +9,9 @@ public:
     static WaitingScene* create() { return engine::create<WaitingScene>(); }
 
     void onEnter() override;
+
+private:
+    bool bindMembers(layout::MemberBinder members) override;
+
+    engine::Node* spinner_ = nullptr;
 };

@@ -4,6 +4,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "layout/Blueprint.h"
+#include "layout/StandIns.h"
 
 #include <algorithm>
 
@@ -80,6 +81,9 @@ public:
         }
         if (!blueprint.memberName.empty()) {
             assignMember(blueprint.memberName, *node);
+        }
+        if (auto* assigner = dynamic_cast<MemberAssigner*>(node)) {
+            StandIns::fillMissing(*node, *assigner, classOf(blueprint));
         }
         if (auto* listener = dynamic_cast<LoadedListener*>(node)) {
             listener->onNodeLoaded();

@@ -13,7 +13,8 @@ class Scene;
 namespace layout {
 
 /// The root of the layout `name` (a path without ".json"), held by the pool. Each node is created,
-/// gets its properties, its parent, then its children and members, then its loaded call.
+/// gets its properties, its parent, then its children and members, then stand-ins for the members
+/// that it still lacks (see `StandIns`), then its loaded call.
 ///
 /// A missing or malformed file, or an unknown class, gives one log line and null. A missing picture
 /// or a name that nobody takes gives a log line and leaves the rest of the tree intact.

@@ -1,4 +1,7 @@
 #include "common/UiLayoutUtils.h"
+#include "common/level-dialogs/LevelComplete.h"
+#include "common/level-dialogs/LevelFailed.h"
+#include "common/level-dialogs/LevelIntro.h"
 #include "components/GPreferences.h"
 #include "components/PreferenceKeys.h"
 #include "components/store/StoreItems.h"
@@ -7,13 +10,18 @@
 #include "engine/render/Image.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Director.h"
+#include "interfaces/game-scene/layers/PauseDialog.h"
+#include "interfaces/game-scene/layers/PowerUpDialog.h"
+#include "interfaces/game-scene/layers/TutorialDialog.h"
 #include "interfaces/game-scene/scenes/GameScene.h"
 #include "layout/Reader.h"
 #include "nodes/LHSprite.h"
 #include "scene/LHGameWorldNode.h"
+#include "scenes/QODialogManager.h"
 #include "skeleton/SkeletonAnimation.h"
 #include "skeleton/SkeletonAsset.h"
 #include "support/game/GameTest.h"
+#include "support/game/MapTest.h"
 #include "support/game/Mutator.h"
 
 #include <algorithm>
@@ -29,6 +37,9 @@ namespace fs = std::filesystem;
 using namespace engine;
 
 using Files = std::vector<fs::path>;
+
+/// The layouts among the baked files.
+constexpr const char* LayoutPattern = "(?!.*skeletal-animation)(.*/)?[A-Z]\\w*\\.json";
 
 std::string contentOf(const fs::path& file) {
     return FileSystem::instance().read(file.string()).value();
@@ -155,7 +166,7 @@ TEST_F(MutatedFiles, LevelSheets) {
 }
 
 TEST_F(MutatedFiles, Layouts) {
-    const Files layouts = baked("(?!.*skeletal-animation)(.*/)?[A-Z]\\w*\\.json");
+    const Files layouts = baked(LayoutPattern);
     // A class with a layout of its own relies on its members, so a plain node stands in for it.
     layout::LoaderLibrary library = UiLayoutUtils::newCommonLibrary();
     const std::regex classKey(R"re("class": ?"(\w+)")re");
@@ -246,5 +257,85 @@ TEST_F(MutatedFiles, SavedGamesPreferencesAndBalances) {
         return hadProgress;
     });
 }
+
+/// The game itself, on baked layouts in which members are gone or of another class at random.
+/// The parameter is the seed.
+class MutatedMembers : public support::MapTest, public testing::WithParamInterface<unsigned> {
+protected:
+    static constexpr int Level = 21;
+    static constexpr int MostDialogs = 4;
+
+    MutatedMembers() {
+        assets_ = FileSystem::instance().writableFolder() + "assets";
+        const fs::path root = fs::canonical(support::buildFolder() / "assets");
+        const std::regex layout(LayoutPattern);
+        support::Mutator mutator(GetParam());
+        for (const fs::path& file : baked(".*")) {
+            if (fs::is_directory(file)) {
+                continue;
+            }
+            const fs::path relative = file.lexically_relative(root);
+            const fs::path copy = assets_ / relative;
+            fs::create_directories(copy.parent_path());
+            if (std::regex_match(relative.string(), layout)) {
+                FileSystem::write(copy, mutator.withMembersDamaged(contentOf(file)));
+            } else {
+                fs::create_symlink(file, copy);
+            }
+        }
+    }
+
+    /// Lets the screen settle, draws it and taps its middle.
+    void poke() {
+        advance(Slide);
+        drawFrame();
+        tap(scene().contentSize().center());
+        advance(Slide);
+    }
+
+    bool isDialogUp() { return qo::DialogManager::getInstance()->getRunningNode() != &scene(); }
+
+    /// Opens the dialog over the level, pokes it and leaves it by the back key.
+    void visit(qo::Dialog* dialog) {
+        ASSERT_TRUE(dialog);
+        open(dialog);
+        poke();
+        pressBack();
+        advance(Slide);
+        // What the dialog may have opened goes too.
+        for (int left = MostDialogs; left > 0 && isDialogUp(); --left) {
+            qo::DialogManager::getInstance()->hideDialog();
+            advance(Slide);
+        }
+        EXPECT_FALSE(isDialogUp());
+    }
+};
+
+TEST_P(MutatedMembers, LeaveTheGameRunningFromTheSplashThroughALevelAndItsDialogs) {
+    completeLevels(Level - 1);
+    launch();
+    ASSERT_TRUE(advanceTo<HomeScene>(20));
+    poke();
+    ASSERT_TRUE(openMap(Level));
+    poke();
+    open(LevelIntro::openNode(Level));
+    poke();
+
+    GameScene::openScene(Level, 0, GameState(GameState::Speed::Normal));
+    ASSERT_TRUE(advanceTo<GameScene>(20));
+    poke();
+    const GameState state(GameState::StarExist | GameState::Animal::BothPresent |
+                          GameState::Animal::BothLose);
+    visit(PauseDialog::openNode());
+    visit(PowerUpDialog::openNode());
+    visit(TutorialDialog::openNode(GameState(GameState::Tutorial::PowerUpBird)));
+    visit(LevelComplete::openNode(state, Level, 1000, 2));
+    visit(LevelFailed::openNode(state, Level, nullptr));
+
+    EXPECT_GT(support::capturedLog().take(" member:"), 0) << "no binder noticed the damage";
+    support::capturedLog().take();
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, MutatedMembers, testing::Range(0U, 8U));
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "desktop/GlWindow.h"
 #include "engine/core/Clock.h"
+#include "engine/files/FileSystem.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
@@ -57,8 +58,11 @@ Stage::~Stage() {
     director().setView(nullptr);
 }
 
-void Stage::startApplication() {
+void Stage::startApplication(const std::string& assets) {
     useGameAssets();
+    if (!assets.empty()) {
+        FileSystem::instance().setAssetRoot(assets);
+    }
     java::loadLibrary();
     if (!Application::current() || !Application::current()->onStart()) {
         throw std::runtime_error("The application did not start");

@@ -37,9 +37,9 @@ public:
     Stage(const Stage&) = delete;
     Stage& operator=(const Stage&) = delete;
 
-    /// Starts the game as the launcher does, on the game's assets. Its first scene comes on stage
-    /// with the next frame.
-    void startApplication();
+    /// Starts the game as the launcher does, on the game's assets or those in `assets`. Its first
+    /// scene comes on stage with the next frame.
+    void startApplication(const std::string& assets = {});
 
     /// Runs the scene, or a new scene around any other node, from a frame that takes no time.
     void show(engine::Node* node);

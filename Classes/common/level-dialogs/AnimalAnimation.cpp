@@ -20,7 +20,7 @@ bool AnimalAnimation::initWithAnimation(Node* skeleton) {
 }
 
 bool AnimalAnimation::bindMembers(layout::MemberBinder members) {
-    return members.bind("animalSprite", placeholder_);
+    return members.optional("animalSprite", placeholder_);
 }
 
 void AnimalAnimation::onNodeLoaded() {

@@ -61,7 +61,7 @@ private:
     bool bindMembers(layout::MemberBinder members) override;
     void build() override;
 
-    ShopItem* videoOffer_ = nullptr;
+    ShopItem::Video* videoOffer_ = nullptr;
 };
 
 } // namespace shop

@@ -21,7 +21,9 @@ bool MapObject::init(const Episode& episode) {
 }
 
 bool MapObject::bindMembers(layout::MemberBinder members) {
-    if (!members.bind("dummySprite", placeholder_)) {
+    const bool bound = needsPlaceholder() ? members.bind("dummySprite", placeholder_)
+                                          : members.optional("dummySprite", placeholder_);
+    if (!bound) {
         return false;
     }
     if (placeholder_) {

@@ -20,9 +20,10 @@ public:
 protected:
     virtual void onPressed(engine::Touch* touch) = 0;
 
-    /// Binds the placeholder "dummySprite", if the layout has one. It is hidden, and its box
-    /// becomes the touch area.
+    /// Binds the placeholder "dummySprite". It is hidden, and its box becomes the touch area.
     bool bindMembers(layout::MemberBinder members) override;
+    /// Whether the layout must have the placeholder; without one, the object's own box is touched.
+    virtual bool needsPlaceholder() const { return true; }
     /// The scale for a skeleton that stands in for the placeholder.
     float placeholderScale() const;
 

@@ -84,10 +84,15 @@ void setSink(Sink sink) {
     output().sink = std::move(sink);
 }
 
-bool check(bool holds, std::string_view file, const char* function, int line) {
+bool check(bool holds, std::string_view file, const char* function, int line,
+           std::string_view detail) {
     if (!holds) {
-        error(AssertionTag,
-              format("%s function:%s line:%d", moduleOf(file).c_str(), function, line));
+        std::string text = format("%s function:%s line:%d", moduleOf(file).c_str(), function, line);
+        if (!detail.empty()) {
+            text += ' ';
+            text += detail;
+        }
+        error(AssertionTag, text);
     }
     return holds;
 }

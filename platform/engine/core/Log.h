@@ -25,8 +25,9 @@ using Sink = std::function<void(Level level, std::string_view tag, std::string_v
 /// An empty sink restores standard error.
 void setSink(Sink sink);
 
-/// Writes the assertion line unless `holds`, and returns `holds`.
-bool check(bool holds, std::string_view file, const char* function, int line);
+/// Writes the assertion line unless `holds`, and returns `holds`. A `detail` ends the line.
+bool check(bool holds, std::string_view file, const char* function, int line,
+           std::string_view detail = {});
 
 } // namespace engine::log
 

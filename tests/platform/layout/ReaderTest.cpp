@@ -2,6 +2,7 @@
 
 #include "engine/files/Value.h"
 #include "engine/render/SpriteFrameCache.h"
+#include "engine/scene/Scene.h"
 #include "engine/text/Label.h"
 #include "engine/ui/ControlButton.h"
 #include "layout/MemberBinder.h"
@@ -26,8 +27,9 @@ class Panel : public Node,
 public:
     bool onAssignMemberVariable(Ref* target, std::string_view member, Node* node) override {
         story.push_back(name() + " is offered " + std::string(member));
-        return target == this &&
-               layout::MemberBinder(member, node).bind("icon", icon).bind(name() + "Part", part);
+        return target == this && layout::MemberBinder(member, node)
+                                     .optional("icon", icon)
+                                     .optional(name() + "Part", part);
     }
 
     bool onAssignCustomProperty(Ref*, std::string_view key, const Value& value) override {
@@ -114,8 +116,9 @@ TEST_F(LayoutReader, AnIncludedRootIsTheNodeItselfAndMembersGoToTheNearestTaker)
     ASSERT_TRUE(outer);
     EXPECT_THAT(story, testing::ElementsAre("inner has a=true", "inner has b=kept",
                                             "inner is offered icon", "inner is offered outerPart",
-                                            "outer is offered outerPart", "inner is loaded",
-                                            "outer is loaded"));
+                                            "outer is offered outerPart",
+                                            "inner is offered (stand-ins)", "inner is loaded",
+                                            "outer is offered (stand-ins)", "outer is loaded"));
     auto* inner = dynamic_cast<Panel*>(outer->childWithTag(5));
     ASSERT_TRUE(inner);
     EXPECT_EQ(inner->scaleX(), 2);
@@ -142,7 +145,75 @@ TEST_F(LayoutReader, AMemberOfTheWrongClassIsReportedInTheBindersNameAndCountsAs
 
     ASSERT_TRUE(panel);
     EXPECT_FALSE(panel->icon);
-    EXPECT_EQ(capturedLog().take("function:onAssignMemberVariable"), 1);
+    EXPECT_FALSE(panel->children().at(0)->isVisible()) << "what it holds is not shown";
+    EXPECT_EQ(capturedLog().take("function:onAssignMemberVariable line:"), 1);
+}
+
+/// Needs its title and its button, and may have a badge.
+class Card : public Node, public layout::MemberAssigner {
+public:
+    bool onAssignMemberVariable(Ref*, std::string_view member, Node* node) override {
+        return layout::MemberBinder(member, node)
+            .bind("title", title)
+            .bind("button", button)
+            .optional("badge", badge);
+    }
+
+    Label* title = nullptr;
+    WeakPtr<ControlButton> button;
+    Sprite* badge = nullptr;
+};
+
+class CardLoader : public layout::NodeLoader {
+    Node* createNode() override { return make<Card>(); }
+};
+
+TEST_F(LayoutReader, AMissingMemberOrOneOfTheWrongClassGetsAStandInThatIsNeitherSeenNorTouched) {
+    library_.add("Card", make<CardLoader>());
+    const std::string layouts[] = {
+        R"({"class": "Card"})",
+        R"({"class": "Card", "children": [
+            {"member": "title", "frame": "swatches/swatch-white", "children": [
+                {"string": "Held", "fontName": "Marker Felt.ttf"}]},
+            {"member": "button", "string": "Go", "fontName": "Marker Felt.ttf"}]})",
+    };
+    for (const std::string& json : layouts) {
+        SCOPED_TRACE(json);
+        auto* card = shown(read<Card>(json));
+        ASSERT_TRUE(card);
+        EXPECT_EQ(capturedLog().take("function:onAssignMemberVariable line:"), 2);
+        EXPECT_EQ(capturedLog().take("class:Card member:title"), 0) << "one line each";
+        ASSERT_TRUE(card->title && card->button);
+        EXPECT_FALSE(card->badge);
+        EXPECT_TRUE(layout::StandIns::holds(*card->title));
+        const WeakPtr<Node> standIn(card->title);
+
+        card->title->setString("Shown?");
+        card->button->setContentSize({1136, 640});
+        int presses = 0;
+        card->button->setHandler([&presses] { ++presses; });
+        tap(card->button.get());
+        EXPECT_EQ(presses, 0);
+        EXPECT_EQ(drawFrame().drawCalls, 0) << "neither the stand-ins nor the wrong nodes";
+
+        show(Scene::create());
+        step();
+        EXPECT_FALSE(standIn) << "it goes with its owner";
+    }
+}
+
+TEST_F(LayoutReader, AStandInIsReportedOnceWithItsOwnersClassAndMember) {
+    library_.add("Card", make<CardLoader>());
+    const Card* card = read<Card>(R"({"class": "Card", "children": [{"member": "button",
+        "class": "ControlButton"}, {"member": "badge", "string": "x", "fontName": "Marker Felt.ttf"}]})");
+
+    ASSERT_TRUE(card);
+    EXPECT_EQ(capturedLog().take("class:Card member:title"), 1);
+    EXPECT_EQ(capturedLog().take("member:badge"), 1) << "an optional member of the wrong class";
+    EXPECT_EQ(card->button.get(), card->children().at(0));
+    EXPECT_FALSE(layout::StandIns::holds(*card->button));
+    EXPECT_FALSE(card->badge);
+    EXPECT_EQ(capturedLog().take(), 0);
 }
 
 TEST_F(LayoutReader, RegistersArchivesBeforeAnyNodeIsCreatedAndParsesOnlyOnce) {

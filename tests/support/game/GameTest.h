@@ -19,7 +19,7 @@ protected:
     explicit GameTest(Graphics graphics = Graphics::None, engine::Size pixels = {1136, 640})
         : Stage(graphics, pixels) {}
 
-    void SetUp() override { startApplication(); }
+    void SetUp() override { startApplication(assets_); }
 
     /// Replaces the level results: 1 to `lastLevel` are done with so many stars and 1000 points
     /// each, and the gates that they have passed are open.
@@ -59,6 +59,9 @@ protected:
 
     /// What has started to play since the last call, as "effect win.mp3" or "music spring.mp3".
     static std::vector<std::string> takeSounds() { return capturedLog().takeDebug("audio"); }
+
+    /// A folder of assets to launch on in place of the game's own, set before `SetUp`.
+    std::string assets_;
 
 private:
     static std::vector<engine::Node*> subtree(engine::Node& root);

@@ -1,7 +1,9 @@
 #include "support/game/Mutator.h"
 
 #include <cctype>
+#include <iterator>
 #include <map>
+#include <ranges>
 #include <vector>
 
 namespace support {
@@ -108,6 +110,76 @@ void Mutator::deleteOrRepeatSpan(std::string& bytes) {
         const std::size_t first = below(places.size() - 1);
         const std::string_view span(places[first].data(), places[first + 1].data());
         replace(bytes, span, below(2) == 0 ? "" : std::string(span).append(span));
+    }
+}
+
+} // namespace support
+
+namespace support {
+namespace {
+
+/// One in so many members is taken away, and as many again change their class.
+constexpr std::size_t MemberOdds = 6;
+constexpr std::string_view MemberKey = R"("member": ")";
+constexpr std::string_view ClassKey = R"("class": ")";
+constexpr const char* OtherClasses[] = {"Node", "Sprite", "Label", "ZoomInButton"};
+
+/// Where the object that holds the place begins.
+std::size_t openingBefore(std::string_view layout, std::size_t place) {
+    for (int depth = 0; place-- > 0;) {
+        if (layout[place] == '}') {
+            ++depth;
+        } else if (layout[place] == '{' && depth-- == 0) {
+            break;
+        }
+    }
+    return place;
+}
+
+/// The object's own class key, not one of its children's.
+std::size_t ownClassKey(std::string_view layout, std::size_t opening) {
+    for (std::size_t place = opening + 1, depth = 0; place < layout.size(); ++place) {
+        if (layout[place] == '{') {
+            ++depth;
+        } else if (layout[place] == '}' && depth-- == 0) {
+            break;
+        } else if (depth == 0 && layout.substr(place).starts_with(ClassKey)) {
+            return place;
+        }
+    }
+    return std::string_view::npos;
+}
+
+} // namespace
+
+std::string Mutator::withMembersDamaged(std::string layout) {
+    std::vector<std::size_t> members;
+    for (std::size_t at = layout.find(MemberKey); at != layout.npos;
+         at = layout.find(MemberKey, at + 1)) {
+        members.push_back(at);
+    }
+    // From the end, so that the places before stay where they are.
+    for (const std::size_t member : members | std::views::reverse) {
+        const std::size_t roll = below(MemberOdds);
+        if (roll == 0) {
+            // An empty name offers the node to nobody.
+            const std::size_t name = member + MemberKey.size();
+            layout.erase(name, layout.find('"', name) - name);
+        } else if (roll == 1) {
+            retype(layout, openingBefore(layout, member));
+        }
+    }
+    return layout;
+}
+
+void Mutator::retype(std::string& layout, std::size_t node) {
+    const std::string other = OtherClasses[below(std::size(OtherClasses))];
+    const std::size_t key = ownClassKey(layout, node);
+    if (key == layout.npos) {
+        layout.insert(node + 1, std::string(ClassKey) + other + "\", ");
+    } else {
+        const std::size_t start = key + ClassKey.size();
+        layout.replace(start, layout.find('"', start) - start, other);
     }
 }
 

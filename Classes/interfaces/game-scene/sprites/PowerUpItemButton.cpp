@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr int LabelTag = 1;
-constexpr int LockTag = 2;
 constexpr engine::Color3 Dimmed{100, 100, 100};
 
 } // namespace
@@ -35,10 +33,8 @@ bool PowerUpItemButton::init() {
     return true;
 }
 
-void PowerUpItemButton::onNodeLoaded() {
-    label_ = dynamic_cast<PowerUpItemLabel*>(childWithTag(LabelTag));
-    lock_ = childWithTag(LockTag);
-    ENGINE_ASSERT(label_ && lock_);
+bool PowerUpItemButton::bindMembers(layout::MemberBinder members) {
+    return members.bind("itemLabel", label_).bind("lockSprite", lock_);
 }
 
 void PowerUpItemButton::setItemId(const std::string& itemId) {

@@ -1,21 +1,20 @@
 #pragma once
 
+#include "common/LayoutOwner.h"
 #include "common/ZoomInButton.h"
-#include "layout/Interfaces.h"
 
 #include <string>
 
 class PowerUpItemLabel;
 
 /// Switches one power-up on and off. While the item is locked a press says so, and with none left
-/// it opens the shop. Its layout gives it a `PowerUpItemLabel` with tag 1 and a lock with tag 2.
-class PowerUpItemButton : public ZoomInButton, public layout::LoadedListener {
+/// it opens the shop. Its layout gives it the balance and a lock.
+class PowerUpItemButton : public ZoomInButton, public LayoutOwner {
 public:
     using ZoomInButton::updateState;
 
     static PowerUpItemButton* create();
     bool init() override;
-    void onNodeLoaded() override;
 
     /// "bird" or "hammer".
     void setItemId(const std::string& itemId);
@@ -23,6 +22,7 @@ public:
     bool canActivate() const;
 
 private:
+    bool bindMembers(layout::MemberBinder members) override;
     /// Shows the lock or the balance.
     void updateState();
     int getUnlockLevel() const;

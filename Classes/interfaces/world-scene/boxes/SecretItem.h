@@ -13,6 +13,8 @@ public:
     void onEnter() override;
 
 private:
+    /// It is touched on its content.
+    bool needsPlaceholder() const override { return false; }
     void onPressed(engine::Touch* touch) override;
     void showRewardDialog() const;
 

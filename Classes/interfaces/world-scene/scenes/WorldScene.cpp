@@ -22,6 +22,7 @@
 #include "interfaces/world-scene/widgets/LevelButton.h"
 #include "interfaces/world-scene/widgets/MessageButton.h"
 #include "interfaces/world-scene/widgets/ShadowSprite.h"
+#include "layout/StandIns.h"
 #include "services/Facebook.h"
 #include "services/ads/AdMobWrapper.h"
 #include "support/QOHash.h"
@@ -186,7 +187,9 @@ void WorldScene::setUpCamera() {
     addLayer(cloudLayer_, CloudDepth);
     addLayer(upperCloudLayer_, UpperCloudDepth);
 
-    const Size map = episodeLayer_->contentSize();
+    // A layout that lacks the map's own layer leaves the window to measure by.
+    const Size layer = episodeLayer_->contentSize();
+    const Size map = layer.width > 0 && layer.height > 0 ? layer : contentSize();
     const float widthFit = contentSize().width / map.width;
     const float heightFit = contentSize().height / map.height;
     const float fit = std::min(widthFit, heightFit);
@@ -198,6 +201,10 @@ void WorldScene::setUpCamera() {
 }
 
 void WorldScene::pointAtFirstLevel(const EpisodeLayer& layer) {
+    // No hint for a button that the layout lacks.
+    if (layout::StandIns::holds(layer.getLevelButton(1))) {
+        return;
+    }
     engine::SkeletonAnimation* hand = skeletons::tappingHand();
     hand->setFlippedX(true);
     hand->setPosition(episodeContainer_->toNodeSpace(worldPositionOf(layer.getLevelButton(1))));

@@ -30,7 +30,7 @@ bool AnimalSprite::init(const Pose& pose) {
 }
 
 bool AnimalSprite::bindMembers(layout::MemberBinder members) {
-    return members.bind("animalSprite", placeholder_);
+    return members.optional("animalSprite", placeholder_);
 }
 
 void AnimalSprite::onNodeLoaded() {

@@ -10,5 +10,7 @@ public:
     bool init() override;
 
 private:
+    /// It is touched on the water.
+    bool needsPlaceholder() const override { return false; }
     void onPressed(engine::Touch* touch) override;
 };
