@@ -102,16 +102,18 @@ TEST_F(LevelRules, IceHoldsForThreeSecondsFromTheFirstTouch) {
 TEST_F(LevelRules, MirroredIceCracksUnderOneSkeletonOfItsLengthThenBurstsOnce) {
     auto& ice = *tagged("ICE").front();
     ice.setScaleX(-ice.scaleX());
-    const auto cracks = [&] {
+    // The ice leaves the level a second after it cracks; its place stays.
+    Node* place = ice.parent();
+    const auto cracks = [this, place] {
         std::vector<engine::SkeletonAnimation*> found;
-        for (auto* skeleton : findAll<engine::SkeletonAnimation>(ice.parent())) {
-            if (skeleton->parent() == ice.parent()) {
+        for (auto* skeleton : findAll<engine::SkeletonAnimation>(place)) {
+            if (skeleton->parent() == place) {
                 found.push_back(skeleton);
             }
         }
         return found;
     };
-    const auto bursts = [&] { return findAll<TSParticleSystemQuad>(ice.parent()).size(); };
+    const auto bursts = [this, place] { return findAll<TSParticleSystemQuad>(place).size(); };
     visit({260, 205});
     ASSERT_TRUE(advanceUntil([&] { return !cracks().empty(); }, 2.1F));
 
