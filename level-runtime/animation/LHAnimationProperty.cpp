@@ -52,7 +52,12 @@ LHAnimationProperty* LHAnimationProperty::createWithDictionary(const LHDictionar
     return property;
 }
 
-LHAnimationProperty::~LHAnimationProperty() = default;
+LHAnimationProperty::~LHAnimationProperty() {
+    // A subproperty that someone else still holds must not point at a track that is gone.
+    for (const auto& [uuid, subproperty] : subproperties_) {
+        subproperty->setParentProperty(nullptr);
+    }
+}
 
 void LHAnimationProperty::addKeyFrame(LHFrame* frame) {
     if (frame && std::ranges::find(keyFrames_, frame, &RefPtr<LHFrame>::get) == keyFrames_.end()) {
@@ -80,8 +85,12 @@ void LHAnimationProperty::addSubproperty(LHAnimationProperty* subproperty) {
     if (!level || level->getUuid().empty()) {
         return;
     }
+    RefPtr<LHAnimationProperty>& filed = subproperties_[level->getUuid()];
+    if (filed) {
+        filed->setParentProperty(nullptr);
+    }
     subproperty->setParentProperty(this);
-    subproperties_[level->getUuid()] = subproperty;
+    filed = subproperty;
 }
 
 void LHAnimationProperty::removeSubproperty(LHAnimationProperty* subproperty) {

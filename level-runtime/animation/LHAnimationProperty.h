@@ -40,8 +40,8 @@ public:
     std::vector<LHAnimationProperty*> allSubproperties() const;
     /// Null when there is none for that UUID.
     LHAnimationProperty* subpropertyForUUID(const std::string& uuid) const;
-    /// Files the track under its node's UUID and becomes its parent. Files nothing for null, or for
-    /// a track without a node that has a UUID.
+    /// Files the track under its node's UUID, in place of any there, and becomes its parent. Files
+    /// nothing for null, or for a track without a node that has a UUID.
     void addSubproperty(LHAnimationProperty* subproperty);
     /// The track is no subproperty from then on.
     void removeSubproperty(LHAnimationProperty* subproperty);

@@ -113,6 +113,14 @@ bool LHRectOverlapsRect(const Rect& first, const Rect& second) {
     return first.intersects(second);
 }
 
+float fmin(float first, float second) {
+    return first > second ? second : first;
+}
+
+float fmax(float first, float second) {
+    return first > second ? first : second;
+}
+
 double LHNormalAbsoluteAngleDegrees(double degrees) {
     const double remainder = std::fmod(degrees, FullTurn);
     return remainder < 0 ? remainder + FullTurn : remainder;

@@ -43,6 +43,12 @@ float blendAngles(float fromDegrees, float toDegrees, float progress);
 /// Cuts toward zero and holds the result within 0 to 255.
 std::uint8_t truncateToByte(float value);
 
+/// The smaller and the larger of two numbers by one comparison: where it fails, as with a NaN,
+/// `fmin` gives the first and `fmax` the second, unlike `std::fmin` and `std::fmax`. They live in
+/// this namespace because the C library has both names already.
+float fmin(float first, float second);
+float fmax(float first, float second);
+
 float LHRandomFloat(float low, float high);
 /// The wall clock.
 std::uint64_t LHMillisecondNow();

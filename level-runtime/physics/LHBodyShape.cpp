@@ -32,10 +32,11 @@ b2Vec2 scaled(b2Vec2 vertex, Vec2 factor) {
     return {vertex.x * factor.x, vertex.y * factor.y};
 }
 
-/// The body shapes that exist, so that a fixture's user data can be told for one.
+/// The body shapes that exist, so that a fixture's user data can be told for one. Never destroyed:
+/// a scene that a static object holds may let its shapes go after every other static.
 std::unordered_set<const void*>& liveShapes() {
-    static std::unordered_set<const void*> shapes;
-    return shapes;
+    static auto* const shapes = new std::unordered_set<const void*>;
+    return *shapes;
 }
 
 enum class Rescale { Try, Apply };

@@ -165,7 +165,7 @@ TEST_F(LevelAnimation, AChildrenTrackFilesTheTracksOfSingleDescendants) {
     play({animated({animation({})},
                    {{"children", List{entry("LHNode", "own"), entry("LHNode", "other")}}})});
     LHAnimation& main = *node("it").getAnimationWithName("main");
-    const RefPtr<LHAnimationProperty> children = LHAnimationProperty::createWithDictionary(
+    RefPtr<LHAnimationProperty> children = LHAnimationProperty::createWithDictionary(
         LHDictionary(with(all, {{"subproperties", subproperties}})), main);
 
     EXPECT_TRUE(children->canHaveSubproperties());
@@ -197,9 +197,18 @@ TEST_F(LevelAnimation, AChildrenTrackFilesTheTracksOfSingleDescendants) {
     kept->setSubpropertyNode(&node("other"));
     children->addSubproperty(kept);
     EXPECT_EQ(children->subpropertyForUUID("other"), kept);
+    const RefPtr<LHAnimationProperty> replacing = children->newSubpropertyForNode(&node("other"));
+    children->addSubproperty(replacing);
+    EXPECT_EQ(children->subpropertyForUUID("other"), replacing);
+    EXPECT_FALSE(kept->isSubproperty());
+    EXPECT_EQ(replacing->parentProperty(), children);
 
     EXPECT_FALSE(sub->newSubpropertyForNode(&node("other")));
     EXPECT_EQ(capturedLog().take("SUBCLASSERS NEED TO IMPLEMENT newSubpropertyForNode\n"), 1);
+
+    children = nullptr;
+    Ref::drainPool();
+    EXPECT_FALSE(replacing->isSubproperty()) << "outlives the track that held it";
 }
 
 TEST_F(LevelAnimation, TracksHoldTheirKeyFramesOnceAndInOrder) {

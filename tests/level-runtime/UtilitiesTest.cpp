@@ -6,6 +6,9 @@
 #include "nodes/LHNodeTransform.h"
 #include "support/EngineTest.h"
 
+#include <cmath>
+#include <limits>
+
 using namespace engine;
 
 TEST(LevelDictionary, ReadsTheBraceNotationAndZeroForAnythingElse) {
@@ -41,6 +44,20 @@ TEST(LevelUtils, SegmentsCrossOnlyWithinTheirEndsAndAlsoWhenAxisAligned) {
     for (float y = 100.1F; y < 200; y += 0.37F) {
         EXPECT_TRUE(LHLinesIntersection({3.3F, y}, {411.7F, y}, {217.3F, 91.1F}, {217.3F, 233.9F}));
     }
+}
+
+TEST(LevelUtils, PicksTheSmallerAndTheLargerByOneComparison) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float cases[][4] = {{1, 2, 1, 2}, {2, 1, 1, 2}, {-3, -3, -3, -3}};
+    for (const auto& [first, second, smaller, larger] : cases) {
+        EXPECT_EQ(LHUtils::fmin(first, second), smaller) << first << " " << second;
+        EXPECT_EQ(LHUtils::fmax(first, second), larger) << first << " " << second;
+    }
+    // Where the comparison fails, the smaller is the first and the larger the second.
+    EXPECT_TRUE(std::isnan(LHUtils::fmin(nan, 1)));
+    EXPECT_EQ(LHUtils::fmin(1, nan), 1);
+    EXPECT_TRUE(std::isnan(LHUtils::fmax(1, nan)));
+    EXPECT_EQ(LHUtils::fmax(nan, 1), 1);
 }
 
 TEST(LevelUtils, CopiesDictionariesAndArraysDownToTheirLeaves) {

@@ -79,6 +79,8 @@ bool ShopItem::ItemPack::build(const std::string& id) {
         return false;
     }
     itemId_ = id;
+    const auto* store = store::StoreManager::getInstance();
+    ENGINE_ASSERT(store->getPackAmount(id) != -1 && store->getLocalPrice(id) != -1);
     showPack();
     return true;
 }
@@ -95,12 +97,9 @@ void ShopItem::ItemPack::showPack() {
         return;
     }
     const auto* store = store::StoreManager::getInstance();
-    const int amount = store->getPackAmount(itemId_);
-    const int price = store->getLocalPrice(itemId_);
-    ENGINE_ASSERT(amount != -1 && price != -1);
     itemLabel_->setItemId(store->getPackItemId(itemId_));
-    amountLabel_->setString(std::to_string(amount));
-    costLabel_->setString(std::to_string(price));
+    amountLabel_->setString(std::to_string(store->getPackAmount(itemId_)));
+    costLabel_->setString(std::to_string(store->getLocalPrice(itemId_)));
 
     const PackLook* pack = findPack(itemId_);
     setTitle(pack->title);

@@ -67,6 +67,7 @@ private:
     bool bindMembers(layout::MemberBinder members) override;
     void onNodeLoaded() override;
     void onBuyButtonPressed() override;
+    /// Shows the pack in the members, once the layout has bound them.
     void showPack();
 
     std::string itemId_;
