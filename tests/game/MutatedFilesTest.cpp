@@ -14,6 +14,7 @@
 #include "interfaces/game-scene/layers/PowerUpDialog.h"
 #include "interfaces/game-scene/layers/TutorialDialog.h"
 #include "interfaces/game-scene/scenes/GameScene.h"
+#include "interfaces/world-scene/widgets/DynamicAvatarGroup.h"
 #include "layout/Reader.h"
 #include "nodes/LHSprite.h"
 #include "scene/LHGameWorldNode.h"
@@ -23,10 +24,12 @@
 #include "support/game/GameTest.h"
 #include "support/game/MapTest.h"
 #include "support/game/Mutator.h"
+#include "support/game/Services.h"
 
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <regex>
 
 #include <unistd.h>
@@ -61,6 +64,28 @@ Files baked(const char* pattern) {
     }
     std::ranges::sort(files);
     return files;
+}
+
+/// A copy of the baked assets in a fresh folder, in which every layout, named by its path below
+/// the assets, is passed through `damage`; the other files are links to the originals.
+std::string mirrorAssets(const std::function<std::string(const fs::path&, std::string)>& damage) {
+    const std::string mirror = FileSystem::instance().writableFolder() + "assets";
+    const fs::path root = fs::canonical(support::buildFolder() / "assets");
+    const std::regex layout(LayoutPattern);
+    for (const fs::path& file : baked(".*")) {
+        if (fs::is_directory(file)) {
+            continue;
+        }
+        const fs::path relative = file.lexically_relative(root);
+        const fs::path copy = mirror / relative;
+        fs::create_directories(copy.parent_path());
+        if (std::regex_match(relative.string(), layout)) {
+            FileSystem::write(copy, damage(relative, contentOf(file)));
+        } else {
+            fs::create_symlink(file, copy);
+        }
+    }
+    return mirror;
 }
 
 /// Readers may refuse a damaged file and say what they like, but must neither crash nor hang.
@@ -266,23 +291,10 @@ protected:
     static constexpr int MostDialogs = 4;
 
     MutatedMembers() {
-        assets_ = FileSystem::instance().writableFolder() + "assets";
-        const fs::path root = fs::canonical(support::buildFolder() / "assets");
-        const std::regex layout(LayoutPattern);
         support::Mutator mutator(GetParam());
-        for (const fs::path& file : baked(".*")) {
-            if (fs::is_directory(file)) {
-                continue;
-            }
-            const fs::path relative = file.lexically_relative(root);
-            const fs::path copy = assets_ / relative;
-            fs::create_directories(copy.parent_path());
-            if (std::regex_match(relative.string(), layout)) {
-                FileSystem::write(copy, mutator.withMembersDamaged(contentOf(file)));
-            } else {
-                fs::create_symlink(file, copy);
-            }
-        }
+        assets_ = mirrorAssets([&](const fs::path& /*layout*/, std::string content) {
+            return mutator.withMembersDamaged(std::move(content));
+        });
     }
 
     /// Lets the screen settle, draws it and taps its middle.
@@ -293,7 +305,10 @@ protected:
         advance(Slide);
     }
 
-    bool isDialogUp() { return qo::DialogManager::getInstance()->getRunningNode() != &scene(); }
+    static bool isDialogUp() {
+        qo::DialogManager* dialogs = qo::DialogManager::getInstance();
+        return dialogs->getRunningNode() != dialogs->getCurrentScene();
+    }
 
     /// Opens the dialog over the level, pokes it and leaves it by the back key.
     void visit(qo::Dialog* dialog) {
@@ -337,5 +352,41 @@ TEST_P(MutatedMembers, LeaveTheGameRunningFromTheSplashThroughALevelAndItsDialog
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, MutatedMembers, testing::Range(0U, 8U));
+
+/// The game on layouts that lack the first level button of spring and the restart button of a
+/// failed level.
+class MissingButtons : public support::MapTest {
+protected:
+    MissingButtons() {
+        // Each layout's name and the member that it loses.
+        static const std::map<std::string, std::string> lost{
+            {"SpringEpisodeLayer", "1"},
+            {"LevelFailed", "restartButton"},
+        };
+        assets_ = mirrorAssets([](const fs::path& layout, std::string content) {
+            if (const auto entry = lost.find(layout.stem()); entry != lost.end()) {
+                const std::string member = R"("member": ")" + entry->second + '"';
+                // Throws should the layout no longer have the member.
+                content.replace(content.find(member), member.size(), R"("member": "")");
+            }
+            return content;
+        });
+    }
+
+    support::Services services_{*this};
+};
+
+TEST_F(MissingButtons, NothingPointsAtThemOrStandsBesideThem) {
+    services_.logInToFacebook();
+    ASSERT_TRUE(openMap(1));
+    EXPECT_TRUE(findAll<DynamicAvatarGroup>().empty()) << "the player's picture at level 1";
+    EXPECT_EQ(support::capturedLog().take("class:EpisodeLayer member:1"), 1);
+
+    show(Scene::create());
+    open(LevelFailed::openNode(GameState(GameState::Animal::BothPresent), 1, nullptr));
+    EXPECT_TRUE(std::ranges::none_of(findAll<SkeletonAnimation>(),
+                                     [](auto* each) { return each->animationName() == "click"; }));
+    EXPECT_EQ(support::capturedLog().take("class:LevelFailed member:restartButton"), 1);
+}
 
 } // namespace

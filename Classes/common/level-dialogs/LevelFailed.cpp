@@ -9,6 +9,7 @@
 #include "common/social-dialogs/FriendRankingNode.h"
 #include "components/AudioManager.h"
 #include "components/PreferenceKeys.h"
+#include "layout/StandIns.h"
 #include "services/Facebook.h"
 #include "services/GoogleAnalyticsWrapper.h"
 
@@ -63,6 +64,10 @@ void LevelFailed::onEnter() {
 }
 
 void LevelFailed::pointAtRestart() {
+    // No hint for a button that the layout lacks.
+    if (layout::StandIns::holds(*restartButton_)) {
+        return;
+    }
     Node* hand = skeletons::tappingHand(HandScale);
     hand->setPosition(
         toNodeSpace(restartButton_->parent()->toWorldSpace(restartButton_->position())));

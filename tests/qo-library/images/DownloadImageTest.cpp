@@ -5,19 +5,69 @@
 #include "support/EngineTest.h"
 #include "support/HttpServer.h"
 
-#include <ctime>
+#include <SDL_stdinc.h>
+
+#include <mutex>
+#include <set>
+#include <thread>
 
 namespace qo {
 namespace {
 
 using support::HttpServer;
 
-/// Seconds of processor time that the calling thread has used.
-double threadSeconds() {
-    timespec used{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &used);
-    return static_cast<double>(used.tv_sec) + static_cast<double>(used.tv_nsec) * 1e-9;
-}
+struct SdlAllocator {
+    SDL_malloc_func malloc = nullptr;
+    SDL_calloc_func calloc = nullptr;
+    SDL_realloc_func realloc = nullptr;
+    SDL_free_func free = nullptr;
+};
+
+/// Notes the threads on which SDL is asked for a block of at least `size` bytes, as the picture
+/// decoder is for the pixels it decodes. Every request still goes to SDL's own allocator.
+class LargeBlockThreads {
+public:
+    explicit LargeBlockThreads(std::size_t size) {
+        minimum = size;
+        seen.clear();
+        SDL_GetMemoryFunctions(&sdl.malloc, &sdl.calloc, &sdl.realloc, &sdl.free);
+        SDL_SetMemoryFunctions(&noteMalloc, &noteCalloc, &noteRealloc, sdl.free);
+    }
+    ~LargeBlockThreads() { SDL_SetMemoryFunctions(sdl.malloc, sdl.calloc, sdl.realloc, sdl.free); }
+    LargeBlockThreads(const LargeBlockThreads&) = delete;
+    LargeBlockThreads& operator=(const LargeBlockThreads&) = delete;
+
+    std::set<std::thread::id> threads() const {
+        const std::scoped_lock lock(mutex);
+        return seen;
+    }
+
+private:
+    static void note(std::size_t size) {
+        if (size >= minimum) {
+            const std::scoped_lock lock(mutex);
+            seen.insert(std::this_thread::get_id());
+        }
+    }
+    static void* SDLCALL noteMalloc(std::size_t size) {
+        note(size);
+        return sdl.malloc(size);
+    }
+    static void* SDLCALL noteCalloc(std::size_t count, std::size_t size) {
+        note(count * size);
+        return sdl.calloc(count, size);
+    }
+    static void* SDLCALL noteRealloc(void* block, std::size_t size) {
+        note(size);
+        return sdl.realloc(block, size);
+    }
+
+    // SDL's hooks take no context.
+    static inline SdlAllocator sdl;
+    static inline std::size_t minimum = 0;
+    static inline std::mutex mutex;
+    static inline std::set<std::thread::id> seen;
+};
 
 /// With graphics, so that pictures are decoded in full.
 class Download : public support::GraphicsTest {
@@ -63,26 +113,21 @@ TEST_F(Download, AnythingButAPictureOverHttpGivesNull) {
     EXPECT_EQ(fetch(""), nullptr);
 }
 
-// The engine thread spends far less processor time on the download than decoding it takes.
 TEST_F(Download, IsDecodedOffTheEngineThread) {
-    constexpr int Side = 2048;
+    constexpr int Side = 512;
     const std::string path = engine::FileSystem::instance().writableFolder() + "large.png";
     ASSERT_TRUE(engine::codec::savePng(engine::Bitmap::blank(Side, Side), path));
-    const std::string large = engine::FileSystem::instance().read(path).value();
-    const HttpServer largeServer{{{"/large", HttpServer::ok(large)}}};
-    // Sets up the network first.
-    ASSERT_TRUE(fetch(server.url("/picture")));
+    const HttpServer largeServer{
+        {{"/large", HttpServer::ok(engine::FileSystem::instance().read(path).value())}}};
+    const LargeBlockThreads decoders(std::size_t{Side} * Side * engine::Bitmap::BytesPerPixel);
 
-    const double decodingStarts = threadSeconds();
-    ASSERT_TRUE(engine::codec::decode(large));
-    const double decoding = threadSeconds() - decodingStarts;
-
-    const double downloadStarts = threadSeconds();
     engine::Texture* texture = fetch(largeServer.url("/large"));
-    const double download = threadSeconds() - downloadStarts;
     ASSERT_TRUE(texture);
     EXPECT_EQ(texture->pixelWidth(), Side);
-    EXPECT_LT(download, decoding / 2) << decoding;
+    const std::set<std::thread::id> threads = decoders.threads();
+    // None would show, were the pixels no longer decoded through SDL.
+    ASSERT_FALSE(threads.empty());
+    EXPECT_FALSE(threads.contains(std::this_thread::get_id())) << "decoded on the engine thread";
 }
 
 } // namespace

@@ -21,6 +21,7 @@
 #include "interfaces/world-scene/wildlife/MonkeySprite.h"
 #include "interfaces/world-scene/wildlife/TreeSprite.h"
 #include "interfaces/world-scene/wildlife/WaterWaveSprite.h"
+#include "layout/StandIns.h"
 #include "services/Facebook.h"
 
 #include <algorithm>
@@ -172,15 +173,20 @@ void EpisodeLayer::showFriends() {
     }
 
     for (const auto& [level, pictures] : picturesByLevel) {
-        if (contains(level)) {
-            const Node& button = getLevelButton(preferences::calcEpisodeLevel(level));
-            DynamicAvatarGroup* group = DynamicAvatarGroup::create();
-            group->loadImages(pictures);
-            group->setAnchor(engine::Center);
-            group->setPosition(button.position() + AvatarOffset);
-            group->setScale(AvatarScale);
-            addChild(group);
+        if (!contains(level)) {
+            continue;
         }
+        const Node& button = getLevelButton(preferences::calcEpisodeLevel(level));
+        // A button that the layout lacks has nowhere to show them.
+        if (layout::StandIns::holds(button)) {
+            continue;
+        }
+        DynamicAvatarGroup* group = DynamicAvatarGroup::create();
+        group->loadImages(pictures);
+        group->setAnchor(engine::Center);
+        group->setPosition(button.position() + AvatarOffset);
+        group->setScale(AvatarScale);
+        addChild(group);
     }
 }
 
