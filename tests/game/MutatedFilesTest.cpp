@@ -348,7 +348,8 @@ TEST_P(MutatedMembers, LeaveTheGameRunningFromTheSplashThroughALevelAndItsDialog
     visit(LevelFailed::openNode(state, Level, nullptr));
 
     EXPECT_GT(support::capturedLog().take(" member:"), 0) << "no binder noticed the damage";
-    support::capturedLog().take();
+    // The reader's own lines on the damaged files; any other fault is left to fail the test.
+    support::capturedLog().take("[layout] ");
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, MutatedMembers, testing::Range(0U, 8U));
