@@ -36,78 +36,68 @@ private:
     LHAnimationProperty* property_;
 };
 
-/// A key frame with one `T` for each node, by UUID.
-template <class T>
+/// A key frame with one `T` for each node, by UUID. `Kind` names the dictionary of values with
+/// `ValuesKey` and the way each value is read with `Read`.
+template <class Kind, class T>
 class LHValuesFrame : public LHFrame {
 public:
-    /// Zero for a node that the frame does not list, which it lists with zero from then on.
-    T valueForUUID(const std::string& uuid) { return values_[uuid]; }
-
-protected:
     using Reader = T (LHDictionary::*)(std::string_view) const;
 
-    /// Reads each entry of the dictionary under `valuesKey` with `read`.
-    LHValuesFrame(const LHDictionary& description, LHAnimationProperty* property,
-                  std::string_view valuesKey, Reader read)
+    static Kind* createWithDictionary(const LHDictionary& description,
+                                      LHAnimationProperty* property) {
+        return engine::make<Kind>(description, property);
+    }
+    LHValuesFrame(const LHDictionary& description, LHAnimationProperty* property)
         : LHFrame(description, property) {
-        const LHDictionary values = description.dictForKey(valuesKey);
+        const LHDictionary values = description.dictForKey(Kind::ValuesKey);
         for (const std::string& uuid : values.keys()) {
-            values_.emplace(uuid, std::invoke(read, values, uuid));
+            values_.emplace(uuid, std::invoke(Kind::Read, values, uuid));
         }
     }
+
+    /// Zero for a node that the frame does not list, which it lists with zero from then on.
+    T valueForUUID(const std::string& uuid) { return values_[uuid]; }
 
 private:
     std::map<std::string, T> values_;
 };
 
 /// Points, y down, from the design area's top left corner or from the centre of a parent node.
-class LHPositionFrame : public LHValuesFrame<engine::Vec2> {
+class LHPositionFrame : public LHValuesFrame<LHPositionFrame, engine::Vec2> {
 public:
-    static LHPositionFrame* createWithDictionary(const LHDictionary& description,
-                                                 LHAnimationProperty* property) {
-        return engine::make<LHPositionFrame>(description, property);
-    }
-    LHPositionFrame(const LHDictionary& description, LHAnimationProperty* property)
-        : LHValuesFrame(description, property, "positions", &LHDictionary::pointForKey) {}
+    static constexpr std::string_view ValuesKey = "positions";
+    static constexpr Reader Read = &LHDictionary::pointForKey;
+    using LHValuesFrame::LHValuesFrame;
 
     engine::Vec2 positionForUUID(const std::string& uuid) { return valueForUUID(uuid); }
 };
 
 /// Degrees.
-class LHRotationFrame : public LHValuesFrame<float> {
+class LHRotationFrame : public LHValuesFrame<LHRotationFrame, float> {
 public:
-    static LHRotationFrame* createWithDictionary(const LHDictionary& description,
-                                                 LHAnimationProperty* property) {
-        return engine::make<LHRotationFrame>(description, property);
-    }
-    LHRotationFrame(const LHDictionary& description, LHAnimationProperty* property)
-        : LHValuesFrame(description, property, "rotations", &LHDictionary::floatForKey) {}
+    static constexpr std::string_view ValuesKey = "rotations";
+    static constexpr Reader Read = &LHDictionary::floatForKey;
+    using LHValuesFrame::LHValuesFrame;
 
     float rotationForUUID(const std::string& uuid) { return valueForUUID(uuid); }
 };
 
 /// The width is the x scale, the height the y scale.
-class LHScaleFrame : public LHValuesFrame<engine::Size> {
+class LHScaleFrame : public LHValuesFrame<LHScaleFrame, engine::Size> {
 public:
-    static LHScaleFrame* createWithDictionary(const LHDictionary& description,
-                                              LHAnimationProperty* property) {
-        return engine::make<LHScaleFrame>(description, property);
-    }
-    LHScaleFrame(const LHDictionary& description, LHAnimationProperty* property)
-        : LHValuesFrame(description, property, "scales", &LHDictionary::sizeForKey) {}
+    static constexpr std::string_view ValuesKey = "scales";
+    static constexpr Reader Read = &LHDictionary::sizeForKey;
+    using LHValuesFrame::LHValuesFrame;
 
     engine::Size scaleForUUID(const std::string& uuid) { return valueForUUID(uuid); }
 };
 
 /// From 0 to 255.
-class LHOpacityFrame : public LHValuesFrame<float> {
+class LHOpacityFrame : public LHValuesFrame<LHOpacityFrame, float> {
 public:
-    static LHOpacityFrame* createWithDictionary(const LHDictionary& description,
-                                                LHAnimationProperty* property) {
-        return engine::make<LHOpacityFrame>(description, property);
-    }
-    LHOpacityFrame(const LHDictionary& description, LHAnimationProperty* property)
-        : LHValuesFrame(description, property, "opacities", &LHDictionary::floatForKey) {}
+    static constexpr std::string_view ValuesKey = "opacities";
+    static constexpr Reader Read = &LHDictionary::floatForKey;
+    using LHValuesFrame::LHValuesFrame;
 
     float opacityForUUID(const std::string& uuid) { return valueForUUID(uuid); }
 };
