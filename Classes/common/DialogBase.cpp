@@ -30,10 +30,12 @@ engine::FiniteAction* slide(engine::easing::Curve curve) {
     return eased(moveBy(DialogBase::TransitionDuration, {windowSize().width, 0}), std::move(curve));
 }
 
+/// A fade starts from the opacity that the node has when it is run, so that comes first.
 void fadeInAs(Node* node, const char* name) {
     node->setName(name);
-    node->runAction(fadeTo(DialogBase::FadingDuration, node->opacity()));
+    const auto target = node->opacity();
     node->setOpacity(0);
+    node->runAction(fadeTo(DialogBase::FadingDuration, target));
 }
 
 } // namespace

@@ -4,7 +4,7 @@
 
 class b2Body;
 
-/// A level node that pushes the dynamic bodies of the level, once a frame.
+/// A level node that pushes the dynamic bodies of the level, once a frame while the world runs.
 class LHPushingNode : public LHLevelNode<> {
 public:
     void visit(engine::Renderer& renderer, const engine::Transform& parentToWorld) override;
@@ -16,5 +16,6 @@ protected:
     engine::Vec2 centerInGameWorld() const;
 
 private:
-    int lastPushedStep_ = -1;
+    /// The world's running time at the last push.
+    double lastPushTime_ = 0;
 };

@@ -37,6 +37,7 @@ void LHGameWorldNode::schedule(int stepNumber, std::function<void()> callback) {
 }
 
 void LHGameWorldNode::step(float frameTime) {
+    runningTime_ += timeScale_ * frameTime;
     timeAccumulator_ += timeScale_ * frameTime;
     while (settings_.fixedTimeStep <= timeAccumulator_ + settings_.minimumTimeStep) {
         timeAccumulator_ -= settings_.fixedTimeStep;

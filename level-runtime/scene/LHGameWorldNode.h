@@ -40,6 +40,9 @@ public:
     StepSettings& stepSettings() { return settings_; }
     /// The steps taken since the level started.
     int stepCount() const { return stepCount_; }
+    /// The scaled seconds that the world has run since the level started, steps taken or not. It
+    /// stands still while the node is paused, at time scale 0, and in a frame that takes no time.
+    double runningTime() const { return runningTime_; }
     /// The factor on the frame time; at 0 the world stands still.
     float timeScale() const { return timeScale_; }
     void setTimeScale(float scale) { timeScale_ = scale; }
@@ -74,6 +77,7 @@ private:
     StepSettings settings_;
     int stepCount_ = 0;
     float timeScale_ = 1;
+    double runningTime_ = 0;
     /// Scaled frame time that no step has used yet.
     float timeAccumulator_ = 0;
     std::map<int, std::function<void()>> scheduledCallbacks_;

@@ -154,35 +154,84 @@ TEST_F(LevelForces, NoWaterGivesAForceThatIsNotFinite) {
     }
 }
 
-TEST_F(LevelForces, GravityAreasPushWhatIsInsideThemWhileTheWorldRuns) {
-    const auto area = [](const char* name, float x, const Map& keys) {
-        return entry("LHAreaGravity", name,
-                     with({{"generalPosition", at(x, 160)},
-                           {"anchor", "{0.5,0.5}"},
-                           {"size", "{32,32}"},
-                           {"scale", "{2,3}"},
-                           {"force", 32}},
-                          keys));
-    };
-    const Map unitMass{{"genericFixture", Map{}}};
-    play({area("wind", 100, {{"direction", "{0,2}"}}), area("well", 300, {{"type", 1}}),
-          ball("blown", 100, 200, unitMass), ball("beside", 140, 160, unitMass),
-          ball("drawn", 316, 160, unitMass), ball("corner", 330, 190, unitMass)},
-         {{"useGlobalGravity", false}});
+/// A square of 64 x 96 points around its middle, which pushes with a force of 32.
+Map area(const char* name, Vec2 middle, const Map& keys) {
+    return entry("LHAreaGravity", name,
+                 with({{"generalPosition", at(middle.x, middle.y)},
+                       {"anchor", "{0.5,0.5}"},
+                       {"size", "{32,32}"},
+                       {"scale", "{2,3}"},
+                       {"force", 32}},
+                      keys));
+}
+
+/// A body of 1 kg.
+const Map unitMass{{"genericFixture", Map{}}};
+const Map noGravity{{"useGlobalGravity", false}};
+
+TEST_F(LevelForces, GravityAreasPushWhatIsInsideThemOnceAFrame) {
+    play({area("wind", {100, 160}, {{"direction", "{0,2}"}}),
+          area("well", {300, 160}, {{"type", 1}}), ball("blown", 100, 200, unitMass),
+          ball("beside", 140, 160, unitMass), ball("drawn", 316, 160, unitMass),
+          ball("corner", 330, 190, unitMass)},
+         noGravity);
     const auto velocity = [this](const char* name) {
         return Vec2{body(name).GetLinearVelocity().x, body(name).GetLinearVelocity().y};
     };
-    world().setTimeScale(0);
-    step(10);
+    step();
     EXPECT_TRUE(isNear(velocity("blown"), {0, 2}));
     EXPECT_TRUE(isNear(velocity("drawn"), {-0.5F, 0}));
     EXPECT_EQ(velocity("beside"), Vec2());
     EXPECT_EQ(velocity("corner"), Vec2());
 
-    world().setTimeScale(1);
     world().setPosition({150, 0});
     step();
     EXPECT_TRUE(isNear(velocity("blown"), {0, 4})) << "wherever the view is";
+}
+
+TEST_F(LevelForces, AreasPushEveryFrameAtSlowMotionAndNotAtAllWhileTheWorldStandsStill) {
+    play({area("wind", {100, 160}, {{"direction", "{0,2}"}}), ball("blown", 100, 120, unitMass)},
+         noGravity);
+    const auto speed = [this] { return body("blown").GetLinearVelocity().y; };
+    world().setTimeScale(0.25F);
+    step(8);
+    EXPECT_NEAR(speed(), 8 * 2, 1e-3) << "whether the world stepped in a frame or not";
+
+    world().setTimeScale(0);
+    step(10);
+    world().setTimeScale(1);
+    world().pause();
+    step(10);
+    EXPECT_NEAR(speed(), 16, 1e-3);
+    world().resume();
+    step();
+    EXPECT_NEAR(speed(), 18, 1e-3) << "one push, not all that it missed";
+}
+
+TEST_F(LevelForces, WaterLiftsAsMuchEachFrameAtSlowMotionAndNotAtAllWhileTheWorldStandsStill) {
+    // Deep in the water, where the lift does not change as the body rises.
+    const auto liftAfterEightFrames = [this](float timeScale) {
+        play({pond({{"splash", false}}), ball("cork", 284, 60, ofDensity(0.5))}, noGravity);
+        world().setTimeScale(timeScale);
+        step(8);
+        return body("cork").GetLinearVelocity().y;
+    };
+    const float atFullSpeed = liftAfterEightFrames(1);
+    ASSERT_GT(atFullSpeed, 0);
+    // At slow motion two pushes fall between two steps and meet the same drag; at full speed
+    // each meets the drag that the one before left.
+    EXPECT_NEAR(liftAfterEightFrames(0.25F), atFullSpeed, atFullSpeed * 0.05F);
+
+    const float before = body("cork").GetLinearVelocity().y;
+    world().setTimeScale(1);
+    world().pause();
+    step(10);
+    EXPECT_EQ(body("cork").GetLinearVelocity().y, before);
+    world().resume();
+    step();
+    const float gained = body("cork").GetLinearVelocity().y - before;
+    EXPECT_GT(gained, 0);
+    EXPECT_LT(gained, atFullSpeed / 4) << "one frame's lift, not all that it missed";
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 
 namespace {
 
+using engine::Node;
 using support::isNear;
 
 class Dialogs : public support::DialogTest {
@@ -31,10 +32,21 @@ TEST_F(Dialogs, APopUpSlidesToTheCentreOverAFadingBackdropAndLeavesToTheRight) {
     InfoDialog* dialog = InfoDialog::openNode()->addOkButton();
     dialog->show();
     const auto* dimmer = find<engine::ColorLayer>();
+    const Node* blur = dimmer->parent()->childNamed("blurred-background");
+    ASSERT_TRUE(blur);
+    const auto opacityOf = [](const Node* node) { return static_cast<int>(node->opacity()); };
     EXPECT_EQ(dialog->position().x, -284);
     EXPECT_EQ(dimmer->opacity(), 0);
+    EXPECT_EQ(blur->opacity(), 0);
+
+    advance(DialogBase::FadingDuration / 2);
+    EXPECT_GT(opacityOf(dimmer), 0);
+    EXPECT_LT(opacityOf(dimmer), DialogBase::FadingOpacity);
+    EXPECT_GT(opacityOf(blur), 0);
+    EXPECT_LT(opacityOf(blur), 255);
 
     advance(Slide);
+    EXPECT_EQ(blur->opacity(), 255);
     EXPECT_TRUE(isNear(dialog->position(), {284, 160}));
     EXPECT_EQ(dimmer->opacity(), 75);
 

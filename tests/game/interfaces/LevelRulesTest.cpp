@@ -1,12 +1,16 @@
 #include "engine/core/Text.h"
 #include "interfaces/game-scene/objects/Matcher.h"
 #include "interfaces/game-scene/objects/Platform.h"
+#include "physics/LHBodyShape.h"
 #include "services/AchievementManager.h"
 #include "skeleton/SkeletonAnimation.h"
 #include "support/game/PlayTest.h"
 #include "utils/TimeScale.h"
 
 #include <box2d/b2_body.h>
+#include <box2d/b2_contact.h>
+#include <box2d/b2_fixture.h>
+#include <box2d/b2_world.h>
 
 namespace {
 
@@ -193,6 +197,32 @@ TEST_F(LevelRules, AnInactiveAnimalKeepsOneEntryForAContactThatLasts) {
         step(2);
         EXPECT_EQ(level().getContactRules().keptContactCount(), 0U);
     }
+}
+
+TEST_F(LevelRules, AnAnimalThatTurnsSensorTouchesAChainOnceThoughItHasTwoWindings) {
+    put("monkey", at({265, 265}));
+    advance(0.5F);
+    // A chain along the ground that the monkey rests on, such as a drawn shape makes.
+    const b2AABB resting = monkeyBody().GetFixtureList()->GetAABB(0);
+    const b2BodyDef still;
+    b2Body& ledgeBody = *level().getBox2dWorld()->CreateBody(&still);
+    LHBodyShape ledge("ledge", ledgeBody);
+    const Vec2 bottom = LHScene::pointFromMeters({resting.GetCenter().x, resting.lowerBound.y});
+    ledge.addChain(std::vector{bottom - Vec2{40, 0}, bottom + Vec2{40, 0}}, false);
+    const auto touches = [this, &ledgeBody] {
+        int count = 0;
+        for (b2ContactEdge* edge = monkeyBody().GetContactList(); edge; edge = edge->next) {
+            count += edge->other == &ledgeBody && edge->contact->IsTouching();
+        }
+        return count;
+    };
+    step(2);
+    EXPECT_EQ(touches(), 1);
+
+    // As when the bird lifts it.
+    matcher("monkey")->setActive(false);
+    step(2);
+    EXPECT_EQ(touches(), 1);
 }
 
 TEST_F(LevelRules, EachPairOfHolesHasItsColourWhileColoursLast) {
